@@ -8,6 +8,7 @@
 #include "game/ports.h"
 #include "platform/image_list.h"
 #include "platform/input.h"
+#include "platform/power_font.h"
 #include "platform/random.h"
 #include "platform/sprite.h"
 #include "platform/surface.h"
@@ -73,6 +74,8 @@ public:
     std::unique_ptr<TBallSprite> Ball;
     std::unique_ptr<TPlayerSprite> Player1;
     std::unique_ptr<TPlayerSprite> Player2;
+
+    TDXPowerFont DXPowerFont1;
 
     TDXInput DXInput{MainKeyTable()};
     TDXInput DXInput2{SecondKeyTable()};

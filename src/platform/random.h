@@ -7,8 +7,10 @@
 // be seeded with a fixed value in tests.
 class TRandom {
 public:
+    virtual ~TRandom() = default;
     void Seed(std::uint64_t seed);
-    int Random(int n);
+    // Virtual so tests can script the draws.
+    virtual int Random(int n);
 
 private:
     std::uint64_t Next();

@@ -10,3 +10,6 @@ std::string UpperCaseAscii(std::string_view text);
 
 // Replaces the single "%s" in pattern with value; the value is never read as a format.
 std::string FormatText(std::string_view pattern, std::string_view value);
+
+// The code points of a UTF-8 text; a malformed byte counts as one character.
+std::u32string DecodeUtf8(std::string_view text);

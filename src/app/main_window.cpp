@@ -1,0 +1,214 @@
+#include "app/main_window.h"
+
+#include <chrono>
+#include <stdexcept>
+#include <thread>
+
+#include "assets/playfield_setup.h"
+#include "platform/message_box.h"
+#include "platform/text.h"
+
+namespace {
+
+// Around the view the window shows plain dark grey until the skin covers it.
+constexpr SDL_Color FrameGrey{48, 48, 48, 255};
+
+std::uint64_t NowUs() {
+    return SDL_GetPerformanceCounter() * 1000000ull / SDL_GetPerformanceFrequency();
+}
+
+}  // namespace
+
+TForm1::TForm1(TApplication& application, std::vector<std::string> arguments)
+    : Application(application), Arguments(std::move(arguments)) {
+    Game.Shell = this;
+    Game.Display = this;
+    Game.Input = this;
+    Application.AddEventTarget(this);
+    Application.AddEventTarget(&Joysticks);
+    CreateWindow();
+}
+
+TForm1::~TForm1() {
+    Application.RemoveEventTarget(&Joysticks);
+    Application.RemoveEventTarget(this);
+    if (PlayfieldTexture != nullptr) SDL_DestroyTexture(PlayfieldTexture);
+    if (Renderer != nullptr) SDL_DestroyRenderer(Renderer);
+    if (MainWindow != nullptr) SDL_DestroyWindow(MainWindow);
+}
+
+void TForm1::CreateWindow() {
+    // Created with OpenGL so that making the renderer keeps this X window
+    // (a replaced window would lose its shape and id).
+    MainWindow = SDL_CreateWindow(TGame::Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ClientWidth,
+                                  ClientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    if (MainWindow == nullptr) throw std::runtime_error(std::string("Cannot create the main window: ") + SDL_GetError());
+    Renderer = SDL_CreateRenderer(MainWindow, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (Renderer == nullptr) Renderer = SDL_CreateRenderer(MainWindow, -1, 0);
+    if (Renderer == nullptr) throw std::runtime_error(std::string("Cannot draw in the main window: ") + SDL_GetError());
+}
+
+void TForm1::FormCreate() {
+    try {
+        // 1. Title and caption.
+        SetCaption(TGame::Title);
+        // 2. The one random generator, seeded from the clock.
+        Random.Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+        // 3. Double buffering: the renderer always draws into a back buffer.
+        // 4. The run's temporary folder with the music library and module.
+        StartUpRunFolder();
+        // 5. Whether window opacity can be seen.
+        StartUpLayeredWindows();
+        // 6. The skin and its hotspots.
+        StartUpSkin();
+        // 7. The music.
+        StartUpMusic();
+        // 8. Fade the window in.
+        StartUpFadeIn();
+        // 9. The music volume ramp.
+        StartUpVolumeRamp();
+        // 10. Full-screen mode from the command line.
+        FullScreenMode = !Arguments.empty() && UpperCaseAscii(Arguments[0]) == "FULLSCREEN";
+        StartUpDisplayMode();
+        // 11. The drawing surface, the catalogue and the sprites.
+        PlayfieldTexture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                             TGame::SurfaceWidth, TGame::SurfaceHeight);
+        if (PlayfieldTexture == nullptr) {
+            throw std::runtime_error(std::string("The drawing surface cannot be set up: ") + SDL_GetError());
+        }
+        SetupPlayfield(Game);
+        SurfaceReady = true;
+        // 12. The title on the frozen playfield.
+        Game.StatusText = TGame::Title;
+        // 13. The greeting.
+        Game.Sound->PlayWave("welcome");
+    } catch (const std::exception& e) {
+        ShowMessage(e.what());
+    }
+    SDL_ShowWindow(MainWindow);
+    Repaint();
+    Pacer.Restart(NowUs());
+    Lag.Restart(SDL_GetTicks64());
+}
+
+void TForm1::FormClose() {
+    if (Closing) return;
+    Closing = true;
+    // 1. Hide the playfield.
+    ViewVisible = false;
+    Repaint();
+    // 2. Fade out.
+    ShutdownFadeOut();
+    // 3. Stop the music and give back the library's volume.
+    ShutdownMusic();
+    // 4. Unload the music library.
+    ShutdownMusicLibrary();
+    // 5. Delete the run's temporary folder.
+    ShutdownRunFolder();
+    Application.Terminate();
+}
+
+int TForm1::Idle() {
+    // Ticks run only while one of the program's windows has the keyboard focus.
+    const bool active = Application.Active();
+    if (!active) {
+        WasActive = false;
+        return 10;
+    }
+    if (!WasActive) {
+        WasActive = true;
+        Pacer.Restart(NowUs());
+        Lag.Restart(SDL_GetTicks64());
+    }
+    const std::uint64_t now = NowUs();
+    if (!Pacer.Due(now)) {
+        const std::uint64_t waitUs = Pacer.UsUntilDue(now);
+        // Sleep to the slot; the last part precisely, so the rate stays at 60.
+        if (waitUs >= 2000) return static_cast<int>(waitUs / 1000) - 1;
+        std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
+    }
+    Pacer.TickRan(NowUs());
+    DXTimerTimer(Lag.Next(SDL_GetTicks64()));
+    return 0;
+}
+
+void TForm1::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        FormClose();
+        return;
+    }
+    if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(MainWindow)) return;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            FormClose();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            Repaint();
+            break;
+        default:
+            break;
+    }
+}
+
+void TForm1::SetCaption(const std::string& caption) {
+    if (MainWindow != nullptr) SDL_SetWindowTitle(MainWindow, caption.c_str());
+}
+
+bool TForm1::MainWindowVisible() const {
+    return MainWindow != nullptr && (SDL_GetWindowFlags(MainWindow) & SDL_WINDOW_SHOWN) != 0;
+}
+
+void TForm1::FocusView() { SDL_RaiseWindow(MainWindow); }
+
+bool TForm1::ApplicationActive() const { return SDL_GetKeyboardFocus() == MainWindow; }
+
+const TKeyboardSnapshot& TForm1::Keyboard() const {
+    int count = 0;
+    const Uint8* keys = SDL_GetKeyboardState(&count);
+    for (int k = 0; k < Key::Count; ++k) KeyboardState.Down[k] = k < count && keys[k] != 0;
+    return KeyboardState;
+}
+
+void TForm1::Present(const TSurface& surface) {
+    SDL_UpdateTexture(PlayfieldTexture, nullptr, surface.Picture.Pixels.data(),
+                      surface.Width() * static_cast<int>(sizeof(std::uint32_t)));
+    Repaint();
+}
+
+void TForm1::Repaint() {
+    SDL_SetRenderDrawColor(Renderer, FrameGrey.r, FrameGrey.g, FrameGrey.b, FrameGrey.a);
+    SDL_RenderClear(Renderer);
+    PaintSkin();
+    if (ViewVisible && PlayfieldTexture != nullptr) {
+        // The surface is shown unscaled and centred on the view, which hides
+        // 5 columns and 6 rows at each edge.
+        const SDL_Rect source{(TGame::SurfaceWidth - TGame::ViewWidth) / 2, (TGame::SurfaceHeight - TGame::ViewHeight) / 2,
+                              TGame::ViewWidth, TGame::ViewHeight};
+        SDL_RenderCopy(Renderer, PlayfieldTexture, &source, &ViewRect);
+    } else {
+        SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
+        if (ViewVisible) SDL_RenderFillRect(Renderer, &ViewRect);
+    }
+    SDL_RenderPresent(Renderer);
+}
+
+void TForm1::do_new() {
+    // The new-game dialog arrives with the skinned shell.
+}
+
+void TForm1::do_quit() { FormClose(); }
+
+// Start-up and shutdown steps of the sound, music and window shell; they are
+// filled in as those parts arrive.
+void TForm1::StartUpRunFolder() {}
+void TForm1::StartUpLayeredWindows() {}
+void TForm1::StartUpSkin() {}
+void TForm1::StartUpMusic() {}
+void TForm1::StartUpFadeIn() {}
+void TForm1::StartUpVolumeRamp() {}
+void TForm1::StartUpDisplayMode() {}
+void TForm1::PaintSkin() {}
+void TForm1::ShutdownFadeOut() {}
+void TForm1::ShutdownMusic() {}
+void TForm1::ShutdownMusicLibrary() {}
+void TForm1::ShutdownRunFolder() {}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+#include "app/steady_clock.h"
+#include "game/game.h"
+#include "platform/application.h"
+#include "platform/frame_pacer.h"
+#include "platform/lag_counter.h"
+#include "platform/random.h"
+#include "platform/sdl_joystick.h"
+
+// The main window: owns the game, runs the start-up and shutdown sequences,
+// drives the frame tick and shows the playfield in its view.
+class TForm1 : public TEventTarget, public IShellPort, public IDisplayPort, public IInputSource {
+public:
+    static constexpr int ClientWidth = 794;
+    static constexpr int ClientHeight = 522;
+    static constexpr SDL_Rect ViewRect{81, 106, TGame::ViewWidth, TGame::ViewHeight};
+
+    TForm1(TApplication& application, std::vector<std::string> arguments);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    void FormCreate();
+    void FormClose();
+
+    // The idle step of the event loop: runs a tick when one is due and tells
+    // the loop how long it may wait.
+    int Idle();
+
+    void HandleEvent(const SDL_Event& event) override;
+
+    // IShellPort
+    void SetCaption(const std::string& caption) override;
+    bool MainWindowVisible() const override;
+    void FocusView() override;
+    void DoNew() override { do_new(); }
+    // IDisplayPort
+    bool Ready() const override { return SurfaceReady; }
+    void Present(const TSurface& surface) override;
+    // IInputSource
+    bool ApplicationActive() const override;
+    const TKeyboardSnapshot& Keyboard() const override;
+    TJoystickSnapshot Joystick() const override { return Joysticks.Read(); }
+
+    void do_new();
+    void do_abort() { Game.do_abort(); }
+    void do_quit();
+
+    TGame& GetGame() { return Game; }
+    SDL_Window* Window() const { return MainWindow; }
+
+private:
+    void CreateWindow();
+    void Repaint();
+    void PaintSkin();
+
+    void StartUpRunFolder();
+    void StartUpLayeredWindows();
+    void StartUpSkin();
+    void StartUpMusic();
+    void StartUpFadeIn();
+    void StartUpVolumeRamp();
+    void StartUpDisplayMode();
+    void ShutdownFadeOut();
+    void ShutdownMusic();
+    void ShutdownMusicLibrary();
+    void ShutdownRunFolder();
+    void DXTimerTimer(int lagCount) { Game.DXTimerTimer(lagCount); }
+
+    TApplication& Application;
+    std::vector<std::string> Arguments;
+    TSteadyClock Clock;
+    TRandom Random;
+    TGame Game{Clock, Random};
+    TJoystickReader Joysticks;
+    mutable TKeyboardSnapshot KeyboardState;
+
+    SDL_Window* MainWindow = nullptr;
+    SDL_Renderer* Renderer = nullptr;
+    SDL_Texture* PlayfieldTexture = nullptr;
+    bool SurfaceReady = false;
+    bool ViewVisible = true;
+    bool FullScreenMode = false;
+    bool Closing = false;
+
+    TFramePacer Pacer;
+    TLagCounter Lag;
+    bool WasActive = false;
+};

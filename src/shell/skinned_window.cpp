@@ -1,0 +1,108 @@
+#include "shell/skinned_window.h"
+
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "shell/desktop.h"
+#include "shell/region.h"
+#include "shell/resource_bitmap.h"
+#include "shell/window_shape.h"
+
+namespace {
+constexpr int LeavePollMs = 100;
+}
+
+TSkinnedWindow::TSkinnedWindow(SDL_Window* window, SDL_Renderer* renderer, TSkinCommands commands,
+                               std::function<void()> requestRepaint)
+    : Window(window),
+      Renderer(renderer),
+      Commands(std::move(commands)),
+      RequestRepaint(std::move(requestRepaint)),
+      Tracker(*this, [this](const std::string& name) { HotspotCommand(name, Commands); }),
+      HandCursor(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
+      ArrowCursor(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)) {
+    Timer1 = TApplication::Instance().AddTimer(LeavePollMs, [this] { Timer1Timer(); }, false);
+    TApplication::Instance().AddEventTarget(this);
+}
+
+TSkinnedWindow::~TSkinnedWindow() {
+    TApplication::Instance().SetTimerEnabled(Timer1, false);
+    TApplication::Instance().RemoveEventTarget(this);
+    if (Texture != nullptr) SDL_DestroyTexture(Texture);
+    SDL_FreeCursor(HandCursor);
+    SDL_FreeCursor(ArrowCursor);
+}
+
+void TSkinnedWindow::loadskin() {
+    TPicture skinOff = LoadResourceBitmap("skin_off", true);
+    TPicture skinClk = LoadResourceBitmap("skin_clk", true);
+    TPicture skinOn = LoadResourceBitmap("skin_on", true);
+    Pictures.emplace(std::move(skinOff), std::move(skinClk), std::move(skinOn));
+    Tracker.SetHotspots(SkinHotspots());
+
+    const TPicture mask = LoadResourceBitmap("skin_mask", false);
+    SDL_SetWindowSize(Window, mask.Width, mask.Height);
+    // The shape goes on the borderless window, never before the border is gone.
+    SDL_SetWindowBordered(Window, SDL_FALSE);
+    ApplyWindowShape(Window, BitmapToRegion(mask, MaskKeyColor, MaskTolerance));
+
+    const TPicture& shown = Pictures->Shown();
+    Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, shown.Width,
+                                shown.Height);
+    if (Texture == nullptr) throw std::runtime_error(SDL_GetError());
+    SDL_UpdateTexture(Texture, nullptr, shown.Pixels.data(), shown.Width * 4);
+
+    // A left press outside every lit hotspot moves the window. The press is
+    // judged before the motion events queued with it reach the tracker, so
+    // the hotspot under the press stands for the one about to be lit.
+    Drag = std::make_unique<TWindowDrag>(Window, [this](int x, int y) {
+        return HotspotAt(Tracker.GetHotspots(), x, y) == NoHotspot;
+    });
+    TApplication::Instance().SetTimerEnabled(Timer1, true);
+}
+
+void TSkinnedWindow::RepaintHotspot(const THotspot& hotspot, TSkinLook look) {
+    const TRect r = Pictures->Repaint(hotspot, look);
+    if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+    const TPicture& shown = Pictures->Shown();
+    const SDL_Rect area{r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top};
+    SDL_UpdateTexture(Texture, &area, shown.Row(r.Top) + r.Left, shown.Width * 4);
+    if (RequestRepaint) RequestRepaint();
+}
+
+void TSkinnedWindow::SetHandCursor(bool hand) { SDL_SetCursor(hand ? HandCursor : ArrowCursor); }
+
+void TSkinnedWindow::Timer1Timer() {
+    if (Tracker.HoverIndex() == NoHotspot) return;
+    int px = 0;
+    int py = 0;
+    if (!PointerScreenPosition(Window, px, py)) SDL_GetGlobalMouseState(&px, &py);
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowPosition(Window, &left, &top);
+    SDL_GetWindowSize(Window, &width, &height);
+    Tracker.Timer1Timer(px, py, TRect{left, top, left + width, top + height});
+}
+
+void TSkinnedWindow::Image1MouseDown(const SDL_MouseButtonEvent& press) {
+    if (Tracker.Image1MouseDown(press.button) == TPressResult::Drag) Drag->Begin(press);
+}
+
+void TSkinnedWindow::HandleEvent(const SDL_Event& event) {
+    if (!Pictures) return;
+    if (Drag->HandleEvent(event)) return;
+    const Uint32 id = SDL_GetWindowID(Window);
+    switch (event.type) {
+        case SDL_MOUSEMOTION:
+            if (event.motion.windowID == id) Tracker.Image1MouseMove(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.windowID == id) Image1MouseDown(event.button);
+            break;
+        default:
+            break;
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/application.h"
+#include "shell/hotspot_command.h"
+#include "shell/hotspot_tracker.h"
+#include "shell/skin_pictures.h"
+#include "shell/window_drag.h"
+
+// The main window's skin: its shape, its picture with the six hotspots that
+// light, press and run their commands, and the drag by the skin. The main
+// window draws SkinTexture() under the playfield view.
+class TSkinnedWindow : public TEventTarget, private IHotspotView {
+public:
+    // requestRepaint asks the main window to draw itself again: a hotspot
+    // changed its look while no frame may be drawing.
+    TSkinnedWindow(SDL_Window* window, SDL_Renderer* renderer, TSkinCommands commands,
+                   std::function<void()> requestRepaint);
+    ~TSkinnedWindow() override;
+    TSkinnedWindow(const TSkinnedWindow&) = delete;
+    TSkinnedWindow& operator=(const TSkinnedWindow&) = delete;
+
+    // Decodes the three looks, fills the hotspot table, sizes the window to
+    // the skin, makes it borderless, shapes it by "skin_mask" and starts the
+    // leave poll. Throws std::runtime_error for a missing or broken picture.
+    void loadskin();
+
+    // The skin as the window shows it; null before loadskin.
+    SDL_Texture* SkinTexture() const { return Texture; }
+
+    void HandleEvent(const SDL_Event& event) override;
+    void Timer1Timer();
+
+    int HoverIndex() const { return Tracker.HoverIndex(); }
+    const TPicture* ShownPicture() const { return Pictures ? &Pictures->Shown() : nullptr; }
+
+private:
+    void RepaintHotspot(const THotspot& hotspot, TSkinLook look) override;
+    void SetHandCursor(bool hand) override;
+    void Image1MouseDown(const SDL_MouseButtonEvent& press);
+
+    SDL_Window* Window;
+    SDL_Renderer* Renderer;
+    TSkinCommands Commands;
+    std::function<void()> RequestRepaint;
+    THotspotTracker Tracker;
+    std::optional<TSkinPictures> Pictures;
+    SDL_Texture* Texture = nullptr;
+    SDL_Cursor* HandCursor = nullptr;
+    SDL_Cursor* ArrowCursor = nullptr;
+    std::unique_ptr<TWindowDrag> Drag;
+    int Timer1 = 0;
+};
