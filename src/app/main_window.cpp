@@ -128,6 +128,7 @@ int TForm1::Idle() {
         std::this_thread::sleep_for(std::chrono::microseconds(waitUs));
     }
     Pacer.TickRan(NowUs());
+    SnapshotKeyboard();
     DXTimerTimer(Lag.Next(SDL_GetTicks64()));
     return 0;
 }
@@ -136,6 +137,9 @@ void TForm1::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         FormClose();
         return;
+    }
+    if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode < Key::Count) {
+        PressedSinceTick.Down[event.key.keysym.scancode] = true;
     }
     if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(MainWindow)) return;
     switch (event.window.event) {
@@ -162,11 +166,15 @@ void TForm1::FocusView() { SDL_RaiseWindow(MainWindow); }
 
 bool TForm1::ApplicationActive() const { return SDL_GetKeyboardFocus() == MainWindow; }
 
-const TKeyboardSnapshot& TForm1::Keyboard() const {
+const TKeyboardSnapshot& TForm1::Keyboard() const { return KeyboardState; }
+
+void TForm1::SnapshotKeyboard() {
     int count = 0;
     const Uint8* keys = SDL_GetKeyboardState(&count);
-    for (int k = 0; k < Key::Count; ++k) KeyboardState.Down[k] = k < count && keys[k] != 0;
-    return KeyboardState;
+    for (int k = 0; k < Key::Count; ++k) {
+        KeyboardState.Down[k] = (k < count && keys[k] != 0) || PressedSinceTick.Down[k];
+    }
+    PressedSinceTick = {};
 }
 
 void TForm1::Present(const TSurface& surface) {

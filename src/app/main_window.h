@@ -79,7 +79,11 @@ private:
     TRandom Random;
     TGame Game{Clock, Random};
     TJoystickReader Joysticks;
-    mutable TKeyboardSnapshot KeyboardState;
+    // The keys as the next tick sees them: held now, or pressed since the last
+    // tick (a tap shorter than a frame still counts).
+    void SnapshotKeyboard();
+    TKeyboardSnapshot KeyboardState;
+    TKeyboardSnapshot PressedSinceTick;
 
     SDL_Window* MainWindow = nullptr;
     SDL_Renderer* Renderer = nullptr;

@@ -14,7 +14,7 @@ constexpr enet_uint32 PeerTimeoutMinimumMs = 2000;
 constexpr enet_uint32 PeerTimeoutMaximumMs = 5000;
 // The largest packet a peer may send: a game message and its type byte.
 constexpr std::size_t MaxPacketBytes = MaxGameMessageBytes + 1;
-constexpr std::size_t MaxWaitingBytes = 64 * 1024;
+constexpr std::size_t MaxWaitingBytes = 1024 * 1024;
 
 struct TEnetLibrary {
     TEnetLibrary() {

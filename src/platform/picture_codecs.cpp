@@ -1,4 +1,4 @@
-#include "picture_codecs.h"
+#include "platform/picture_codecs.h"
 
 #include <csetjmp>
 #include <cstdio>

@@ -6,7 +6,7 @@
 
 // Included by path relative to this folder so the asset generator, which
 // compiles these codecs too, needs no include path of its own.
-#include "surface.h"
+#include "platform/surface.h"
 
 // Reads an uncompressed BMP file of 1, 4, 8, 24 or 32 bits per pixel, stored
 // bottom-up or top-down. Throws std::runtime_error on anything malformed or

@@ -4,23 +4,14 @@
 #include <optional>
 #include <vector>
 
+#include "platform/sprite.h"  // TRect: right and bottom exclusive
 #include "platform/surface.h"
-
-// A rectangle in window pixels, right and bottom exclusive.
-struct TRect {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
-
-    friend bool operator==(const TRect&, const TRect&) = default;
-};
 
 // A window shape: the union of its rectangles, kept in the order they were
 // added, with the box that bounds them all. An empty region shows nothing.
 struct TRegion {
     std::vector<TRect> Rects;
-    TRect Bound;  // all zero while the region is empty
+    TRect Bound{0, 0, 0, 0};  // all zero while the region is empty
 };
 
 // Colours as the masks' callers give them: red in the low byte, green in the

@@ -92,7 +92,7 @@ void TSkinnedWindow::Image1MouseDown(const SDL_MouseButtonEvent& press) {
 }
 
 void TSkinnedWindow::HandleEvent(const SDL_Event& event) {
-    if (!Pictures) return;
+    if (!Drag) return;  // made last by loadskin: the skin is complete
     if (Drag->HandleEvent(event)) return;
     const Uint32 id = SDL_GetWindowID(Window);
     switch (event.type) {

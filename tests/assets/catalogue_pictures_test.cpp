@@ -21,7 +21,8 @@ TEST_P(CataloguePictureTest, HasItsSizeAndStorage) {
     const auto file = GetResourceData(p.Name);
     TPicture picture;
     if (p.Storage == TStorage::Dib) {
-        ASSERT_EQ(file.subspan(0, 2)[0], 'B');
+        ASSERT_EQ(file[0], 'B');
+        ASSERT_EQ(file[1], 'M');
         EXPECT_EQ(BmpBitsPerPixel(file), 24);
         EXPECT_EQ(BmpCompression(file), 0u);
         picture = DecodeBmp(file);

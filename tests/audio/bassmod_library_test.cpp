@@ -85,6 +85,8 @@ struct TBadLoadCase {
     int Error;
 };
 
+void PrintTo(const TBadLoadCase& c, std::ostream* os) { *os << (c.Content.empty() ? "missing" : "garbage"); }
+
 class BassmodBadLoadTest : public BassmodTest, public testing::WithParamInterface<TBadLoadCase> {};
 
 TEST_P(BassmodBadLoadTest, IsRefusedWithItsReason) {
@@ -140,6 +142,8 @@ struct TVolumeCase {
     bool Audible;
 };
 
+void PrintTo(const TVolumeCase& c, std::ostream* os) { *os << "volume " << c.Volume; }
+
 class BassmodVolumeTest : public BassmodTest, public testing::WithParamInterface<TVolumeCase> {};
 
 TEST_P(BassmodVolumeTest, ScalesTheOutput) {
@@ -155,7 +159,7 @@ TEST_P(BassmodVolumeTest, ScalesTheOutput) {
 INSTANTIATE_TEST_SUITE_P(Volumes, BassmodVolumeTest,
                          testing::Values(TVolumeCase{100, true}, TVolumeCase{0, false}));
 
-TEST_F(BassmodTest, HalfVolumeHalvesTheSamples) {
+TEST_F(BassmodTest, HalfVolumeHalvesEverySample) {
     std::vector<std::int16_t> passes[2];
     for (std::uint32_t volume : {100u, 50u}) {
         BASSMOD_SetVolume(volume);
@@ -167,7 +171,18 @@ TEST_F(BassmodTest, HalfVolumeHalvesTheSamples) {
         ASSERT_TRUE(WaitForOutput(Written() + kWriterSlack));  // the pass is in the file whole
         passes[volume == 50u] = ReadSamples(Output, start);
     }
-    EXPECT_NEAR(Peak(passes[1]) * 2.0, Peak(passes[0]), Peak(passes[0]) * 0.05);
+    // Both passes render the module from its start; line them up at the first
+    // sample the halving cannot round to near zero (|full| >= 4 exactly when |half| >= 2).
+    const auto firstAtLeast = [](const std::vector<std::int16_t>& samples, int level) {
+        return std::find_if(samples.begin(), samples.end(), [level](std::int16_t v) { return std::abs(v) >= level; });
+    };
+    auto full = firstAtLeast(passes[0], 4);
+    auto half = firstAtLeast(passes[1], 2);
+    ASSERT_GE(passes[0].end() - full, static_cast<long>(kSecond / 2));
+    ASSERT_GE(passes[1].end() - half, static_cast<long>(kSecond / 2));
+    for (std::size_t i = 0; i < kSecond / 2; ++i, ++full, ++half) {
+        ASSERT_EQ(*half, *full / 2) << "sample " << i;
+    }
 }
 
 TEST_F(BassmodTest, VolumeAbove100IsRefused) {
@@ -181,6 +196,8 @@ struct TLoopCase {
     std::uint32_t Flags;
     bool StillPlaying;
 };
+
+void PrintTo(const TLoopCase& c, std::ostream* os) { *os << "flags " << c.Flags; }
 
 class BassmodLoopTest : public BassmodTest, public testing::WithParamInterface<TLoopCase> {};
 

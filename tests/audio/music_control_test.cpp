@@ -146,6 +146,8 @@ struct TRampCase {
     int EndVolume;
 };
 
+void PrintTo(const TRampCase& c, std::ostream* os) { *os << "from " << c.StartVolume; }
+
 class SndTimerTest : public MusicControlTest, public testing::WithParamInterface<TRampCase> {};
 
 TEST_P(SndTimerTest, RaisesByTwoPerTickUntilOverHundred) {
@@ -201,6 +203,10 @@ struct TFadeOutCase {
     int EndVolume;
 };
 
+void PrintTo(const TFadeOutCase& c, std::ostream* os) {
+    *os << "from " << c.StartVolume << (c.Playing ? " playing" : " stopped");
+}
+
 class FadeOutTest : public MusicControlTest, public testing::WithParamInterface<TFadeOutCase> {};
 
 TEST_P(FadeOutTest, LowersByFourWhileNotNegative) {
@@ -241,6 +247,10 @@ struct TOptionCase {
     bool Checked;
     std::string Calls;
 };
+
+void PrintTo(const TOptionCase& c, std::ostream* os) {
+    *os << (c.Playing ? "playing" : "stopped") << (c.Checked ? ", checked" : ", clear");
+}
 
 class MusicOptionTest : public MusicControlTest, public testing::WithParamInterface<TOptionCase> {};
 

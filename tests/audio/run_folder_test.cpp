@@ -20,6 +20,8 @@ struct TBackslashCase {
     std::string Expected;
 };
 
+void PrintTo(const TBackslashCase& c, std::ostream* os) { *os << '"' << c.Path << '"'; }
+
 class AddBackslashTest : public testing::TestWithParam<TBackslashCase> {};
 
 TEST_P(AddBackslashTest, EndsWithExactlyOneSeparator) { EXPECT_EQ(AddBackslash(GetParam().Path), GetParam().Expected); }
@@ -55,6 +57,8 @@ struct TTempBaseCase {
     std::optional<std::string> TmpDir;
     std::string Expected;
 };
+
+void PrintTo(const TTempBaseCase& c, std::ostream* os) { *os << (c.TmpDir ? '"' + *c.TmpDir + '"' : "unset"); }
 
 class TempBaseTest : public testing::TestWithParam<TTempBaseCase> {};
 

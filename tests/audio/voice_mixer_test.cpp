@@ -48,6 +48,8 @@ struct TSaturationCase {
     std::int16_t Sum;
 };
 
+void PrintTo(const TSaturationCase& c, std::ostream* os) { *os << c.A << " + " << c.B; }
+
 class SaturationTest : public VoiceMixerTest, public testing::WithParamInterface<TSaturationCase> {};
 
 TEST_P(SaturationTest, SumOfTwoSoundsIsClampedTo16Bits) {

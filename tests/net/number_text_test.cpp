@@ -26,7 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
                     TFloatCase{1.5e20, '.', "1.5E20"}, TFloatCase{0, '.', "0"}, TFloatCase{-0.0, '.', "0"},
                     TFloatCase{-111.2, '.', "-111.2"}, TFloatCase{-0.00005, '.', "-5E-5"},
                     TFloatCase{111.2, ',', "111,2"}, TFloatCase{1.5e20, ',', "1,5E20"},
-                    TFloatCase{0.001, '.', "0.001"}, TFloatCase{0.000123, '.', "1.23E-4"},
+                    TFloatCase{0.001, '.', "0.001"}, TFloatCase{0.000123, '.', "0.000123"},
+                    TFloatCase{0.0000123, '.', "1.23E-5"},
                     // e = 15 is the last fixed exponent; 10^15 has e = 16.
                     TFloatCase{123456789012345, '.', "123456789012345"}, TFloatCase{1e15, '.', "1E15"},
                     TFloatCase{100, '.', "100"}, TFloatCase{1e14, '.', "100000000000000"},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "rect_tie.h"
+
 #include "shell/region.h"
 #include "shell/resource_bitmap.h"
 
@@ -10,7 +12,7 @@ struct TMaskCase {
     int Width;
     int Height;
     std::size_t Rects;
-    TRect Bound;
+    TRectTuple Bound;
 };
 
 class MaskRegionTest : public testing::TestWithParam<TMaskCase> {};
@@ -22,7 +24,7 @@ TEST_P(MaskRegionTest, OutlineOfTheEmbeddedMask) {
     ASSERT_EQ(mask.Height, c.Height);
     const auto region = BitmapToRegion(mask, MaskKeyColor, MaskTolerance);
     ASSERT_TRUE(region.has_value());
-    EXPECT_EQ(region->Bound, c.Bound);
+    EXPECT_EQ(Tie(region->Bound), c.Bound);
     EXPECT_EQ(region->Rects.size(), c.Rects);
     // Both outlines fit in one batch.
     EXPECT_LT(region->Rects.size(), static_cast<std::size_t>(RegionMaxBatch));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rect_tie.h"
+
 #include <string>
 #include <vector>
 
@@ -41,7 +43,7 @@ TEST_P(ColourRangeTest, OnePixelIsKeptOrCut) {
     if (c.CutAway) {
         EXPECT_TRUE(region->Rects.empty());
     } else {
-        EXPECT_EQ(region->Rects, (std::vector<TRect>{{0, 0, 1, 1}}));
+        EXPECT_EQ(Tie(region->Rects), (std::vector<TRectTuple>{{0, 0, 1, 1}}));
     }
 }
 
@@ -66,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
 struct TPatternCase {
     const char* Name;
     std::vector<std::string> Rows;
-    std::vector<TRect> Rects;
-    TRect Bound;
+    std::vector<TRectTuple> Rects;
+    TRectTuple Bound;
 };
 
 class RunPatternTest : public testing::TestWithParam<TPatternCase> {};
@@ -76,21 +78,21 @@ TEST_P(RunPatternTest, RunsInScanOrder) {
     const TPatternCase& c = GetParam();
     const auto region = MaskRegion(PictureOf(c.Rows));
     ASSERT_TRUE(region.has_value());
-    EXPECT_EQ(region->Rects, c.Rects);
-    EXPECT_EQ(region->Bound, c.Bound);
+    EXPECT_EQ(Tie(region->Rects), c.Rects);
+    EXPECT_EQ(Tie(region->Bound), c.Bound);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RunPatternTest,
     testing::Values(
-        TPatternCase{"AllWhite", {"...", "..."}, {}, {}},
+        TPatternCase{"AllWhite", {"...", "..."}, {}, {0, 0, 0, 0}},
         TPatternCase{"NoWhite", {"####", "####", "####"},
                      {{0, 0, 4, 1}, {0, 1, 4, 2}, {0, 2, 4, 3}}, {0, 0, 4, 3}},
         TPatternCase{"RunsToTheRightEdge", {"#.##", ".#.#"},
                      {{0, 0, 1, 1}, {2, 0, 4, 1}, {1, 1, 2, 2}, {3, 1, 4, 2}}, {0, 0, 4, 2}},
         TPatternCase{"HoleInTheMiddle", {"...", ".#.", "..."}, {{1, 1, 2, 2}}, {1, 1, 2, 2}},
-        TPatternCase{"ZeroHeight", {}, {}, {}},
-        TPatternCase{"ZeroWidth", {"", ""}, {}, {}}),
+        TPatternCase{"ZeroHeight", {}, {}, {0, 0, 0, 0}},
+        TPatternCase{"ZeroWidth", {"", ""}, {}, {0, 0, 0, 0}}),
     [](const testing::TestParamInfo<TPatternCase>& info) { return std::string(info.param.Name); });
 
 // Rows of 20 one-pixel runs each, the last row holding what is left over.
@@ -112,22 +114,22 @@ TEST_P(BatchBoundaryTest, EveryRunOnceInScanOrder) {
     for (int k = 0; k < runs; ++k) {
         const int x = 2 * (k % 20);
         const int y = k / 20;
-        ASSERT_EQ(region->Rects[k], (TRect{x, y, x + 1, y + 1})) << "run " << k;
+        ASSERT_EQ(Tie(region->Rects[k]), (TRectTuple{x, y, x + 1, y + 1})) << "run " << k;
     }
     const int rows = (runs + 19) / 20;
     const int right = runs >= 20 ? 39 : 2 * runs - 1;
-    EXPECT_EQ(region->Bound, (TRect{0, 0, right, rows}));
+    EXPECT_EQ(Tie(region->Bound), (TRectTuple{0, 0, right, rows}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, BatchBoundaryTest, testing::Values(1, 1999, 2000, 2001, 4000, 4001, 5555));
 
 TEST(CombineRegion, WidensTheBoxAndKeepsOrder) {
     TRegion result;
-    CombineRegion(result, TRegion{{{5, 5, 6, 6}}, {5, 5, 6, 6}});
+    CombineRegion(result, TRegion{{TRect{5, 5, 6, 6}}, TRect{5, 5, 6, 6}});
     CombineRegion(result, TRegion{});
-    CombineRegion(result, TRegion{{{1, 9, 3, 10}}, {1, 9, 3, 10}});
-    EXPECT_EQ(result.Rects, (std::vector<TRect>{{5, 5, 6, 6}, {1, 9, 3, 10}}));
-    EXPECT_EQ(result.Bound, (TRect{1, 5, 6, 10}));
+    CombineRegion(result, TRegion{{TRect{1, 9, 3, 10}}, TRect{1, 9, 3, 10}});
+    EXPECT_EQ(Tie(result.Rects), (std::vector<TRectTuple>{{5, 5, 6, 6}, {1, 9, 3, 10}}));
+    EXPECT_EQ(Tie(result.Bound), (TRectTuple{1, 5, 6, 10}));
 }
 
 }  // namespace

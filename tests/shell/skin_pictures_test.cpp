@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rect_tie.h"
+
 namespace {
 
 constexpr std::uint32_t OffColour = RGB(10, 20, 30);
@@ -35,7 +37,7 @@ TEST(SkinPictures, RepaintCopiesExactlyTheHotspotRectangle) {
     for (const THotspot& h : SkinHotspots()) {
         SCOPED_TRACE(h.Name);
         const TRect r = skin.Repaint(h, TSkinLook::Clk);
-        EXPECT_EQ(r, (TRect{h.Left, h.Top, h.Left + h.Width, h.Top + h.Height}));
+        EXPECT_EQ(Tie(r), (TRectTuple{h.Left, h.Top, h.Left + h.Width, h.Top + h.Height}));
         const TChange change = ChangedPixels(skin.Shown(), r);
         EXPECT_EQ(change.Count, h.Width * h.Height);  // first row and column included
         EXPECT_TRUE(change.AllInside);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "rect_tie.h"
+
 #include "x_server.h"
 
 namespace {
@@ -41,7 +43,7 @@ TEST_F(WindowShapeTest, ServerHoldsTheRegionsOutline) {
     ASSERT_TRUE(region.has_value());
     ASSERT_TRUE(ApplyWindowShape(Window, region));
     const std::vector<TRect> shape = ReadWindowShape(Window);
-    EXPECT_EQ(Extents(shape), (TRect{10, 5, 50, 35}));
+    EXPECT_EQ(Tie(Extents(shape)), (TRectTuple{10, 5, 50, 35}));
     EXPECT_EQ(CoveredArea(shape), 40 * 30 - 20 * 10);
     EXPECT_EQ(CoveredArea(shape), CoveredArea(region->Rects));
 }
@@ -50,7 +52,7 @@ TEST_F(WindowShapeTest, NoRegionLeavesTheFullRectangle) {
     ASSERT_TRUE(ApplyWindowShape(Window, BitmapToRegion(Ring(), MaskKeyColor, MaskTolerance)));
     ASSERT_TRUE(ApplyWindowShape(Window, std::nullopt));
     const std::vector<TRect> shape = ReadWindowShape(Window);
-    EXPECT_EQ(Extents(shape), (TRect{0, 0, 60, 40}));
+    EXPECT_EQ(Tie(Extents(shape)), (TRectTuple{0, 0, 60, 40}));
     EXPECT_EQ(CoveredArea(shape), 60 * 40);
 }
 

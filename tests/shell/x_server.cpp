@@ -77,7 +77,7 @@ long long CoveredArea(const std::vector<TRect>& rects) {
 }
 
 TRect Extents(const std::vector<TRect>& rects) {
-    if (rects.empty()) return {};
+    if (rects.empty()) return {0, 0, 0, 0};
     TRect box = rects.front();
     for (const TRect& r : rects) {
         box.Left = std::min(box.Left, r.Left);

@@ -10,6 +10,17 @@
 
 namespace {
 
+struct TPoint {
+    double X = 0, Y = 0;
+};
+
+// Stroke centre lines live in a box 12 units high, y downwards; each glyph
+// gives the width of its box.
+struct TGlyph {
+    double Width = 0;
+    std::vector<std::vector<TPoint>> Strokes;
+};
+
 // Builds one stroke: straight pieces and elliptic arcs. Angles are in degrees,
 // 0 pointing right and 90 pointing down; an arc runs from one angle to the other
 // in whichever direction their order gives.
@@ -103,8 +114,6 @@ struct TSegment {
     TPoint A, B;
 };
 
-}  // namespace
-
 const TGlyph& FindGlyph(char c) {
     static const std::map<char, TGlyph> glyphs = BuildGlyphs();
     const auto found = glyphs.find(c);
@@ -112,12 +121,10 @@ const TGlyph& FindGlyph(char c) {
     return found->second;
 }
 
-namespace {
-
-double Scale(const TTextStyle& style) { return (style.CapHeight - style.StrokeWidth) / 12; }
+double GlyphScale(const TTextStyle& style) { return (style.CapHeight - style.StrokeWidth) / 12; }
 
 double GlyphInkWidth(const TGlyph& glyph, const TTextStyle& style) {
-    return glyph.Width * Scale(style) + style.StrokeWidth;
+    return glyph.Width * GlyphScale(style) + style.StrokeWidth;
 }
 
 }  // namespace
@@ -129,7 +136,7 @@ double TextWidth(std::string_view text, const TTextStyle& style) {
 }
 
 TDistance TextShape(std::string_view text, double left, double top, const TTextStyle& style) {
-    const double scale = Scale(style);
+    const double scale = GlyphScale(style);
     const double half = style.StrokeWidth / 2;
     std::vector<TSegment> segments;
     double originX = left + half;

@@ -2,7 +2,7 @@
 
 // Painters of every generated picture; each returns the finished picture.
 
-#include "../../src/platform/surface.h"
+#include "platform/surface.h"
 
 // Playfield sprites. A left paddle is lit on its right, the side facing the field.
 TPicture PaintClassicPaddle(bool left);

@@ -1,11 +1,13 @@
 // Writes every picture of the game: the playfield catalogue, the status font,
 // the main window's skin and the dialogs' face, with their masks.
 
+#include <cstdint>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "../../src/platform/picture_codecs.h"
+#include "platform/picture_codecs.h"
 #include "generators.h"
 #include "image_painters.h"
 

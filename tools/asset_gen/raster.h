@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "../../src/platform/surface.h"
+#include "platform/surface.h"
 
 struct TColour {
     double R = 0, G = 0, B = 0;  // 0 to 255

@@ -1,0 +1,150 @@
+"""Drives the real game under a private Xvfb as a player would: keys and
+pointer through xdotool, pixels read from screenshots of the window."""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+GAME = os.environ.get("ZELTO_EXE", "")
+VIEW_LEFT, VIEW_TOP = 81, 106       # the view's place in the main window
+SURFACE_SHOWN_LEFT, SURFACE_SHOWN_TOP = 5, 6  # surface pixel at the view's corner
+
+
+def surface_to_window(x, y):
+    return x - SURFACE_SHOWN_LEFT + VIEW_LEFT, y - SURFACE_SHOWN_TOP + VIEW_TOP
+
+
+class Screen:
+    """A private X server, optionally with a window manager and a compositor."""
+
+    def __init__(self, window_manager=False, compositor=False, size="1024x768"):
+        self.display = self._free_display()
+        self.procs = []
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self._start(["Xvfb", self.display, "-screen", "0", size + "x24", "-nolisten", "tcp"])
+        self._wait_for_server()
+        if window_manager:
+            self._start(["openbox"])
+            time.sleep(0.5)
+        if compositor:
+            self._start(["xcompmgr"])
+            time.sleep(0.3)
+
+    @staticmethod
+    def _free_display():
+        for n in range(100, 400):
+            if not os.path.exists("/tmp/.X%d-lock" % n) and not os.path.exists("/tmp/.X11-unix/X%d" % n):
+                return ":%d" % n
+        raise RuntimeError("no free X display number")
+
+    def _start(self, argv):
+        self.procs.append(subprocess.Popen(argv, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+
+    def _wait_for_server(self):
+        for _ in range(100):
+            if subprocess.run(["xdpyinfo"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0:
+                return
+            time.sleep(0.05)
+        raise RuntimeError("Xvfb did not start")
+
+    def run(self, *argv, check=True):
+        return subprocess.run(list(argv), env=self.env, check=check, capture_output=True, text=True).stdout
+
+    def close(self):
+        for p in reversed(self.procs):
+            p.terminate()
+            try:
+                p.wait(5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+
+
+class Game:
+    """One running game process on a Screen."""
+
+    def __init__(self, screen, args=(), env=None, title="Zelto for Marvix 6"):
+        self.screen = screen
+        self.tmp = tempfile.mkdtemp(prefix="zelto-e2e-")
+        environment = dict(screen.env, TMPDIR=self.tmp, ZELTO_NO_MESSAGE_BOXES="1")
+        environment.setdefault("SDL_AUDIODRIVER", "dummy")
+        environment.update(env or {})
+        self.log = open(os.path.join(self.tmp, "game.log"), "w")
+        self.proc = subprocess.Popen([GAME, *args], env=environment, stdout=self.log, stderr=subprocess.STDOUT)
+        self.window = self._find_window(title)
+
+    def _find_window(self, title):
+        deadline = time.time() + 15
+        while time.time() < deadline:
+            out = self.screen.run("xdotool", "search", "--onlyvisible", "--name", "^" + title, check=False).split()
+            if out:
+                return out[0]
+            if self.proc.poll() is not None:
+                raise RuntimeError("the game ended at start-up")
+            time.sleep(0.1)
+        raise RuntimeError("the game's window did not appear")
+
+    def geometry(self):
+        out = self.screen.run("xdotool", "getwindowgeometry", "--shell", self.window)
+        values = dict(line.split("=") for line in out.split())
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    def shot(self):
+        """The window's pixels as a Picture."""
+        path = os.path.join(self.tmp, "shot.rgb")
+        self.screen.run("import", "-silent", "-window", self.window, "-depth", "8", "rgb:" + path)
+        _, _, w, h = self.geometry()
+        with open(path, "rb") as f:
+            return Picture(w, h, f.read())
+
+    def key(self, *keys):
+        self.screen.run("xdotool", "key", *keys)
+
+    def key_down(self, key):
+        self.screen.run("xdotool", "keydown", key)
+
+    def key_up(self, key):
+        self.screen.run("xdotool", "keyup", key)
+
+    def wait_until(self, predicate, timeout=10.0, interval=0.1):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if predicate():
+                return True
+            time.sleep(interval)
+        return False
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGTERM)
+            try:
+                self.proc.wait(10)
+            except subprocess.TimeoutExpired:
+                self.proc.kill()
+                self.proc.wait()
+        self.log.close()
+
+    def cleanup(self):
+        self.stop()
+        shutil.rmtree(self.tmp, ignore_errors=True)
+
+
+class Picture:
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    def rgb(self, x, y):
+        i = (y * self.width + x) * 3
+        return tuple(self.data[i:i + 3])
+
+    def surface_rgb(self, x, y):
+        return self.rgb(*surface_to_window(x, y))
+
+    def lit(self, x, y):
+        return sum(self.surface_rgb(x, y)) > 60
+
+    def count_lit(self, x0, y0, x1, y1):
+        """Lit surface pixels in the rectangle, right and bottom exclusive."""
+        return sum(self.lit(x, y) for y in range(y0, y1) for x in range(x0, x1))

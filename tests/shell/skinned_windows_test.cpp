@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include "rect_tie.h"
+
+#include <string>
+#include <vector>
+
+#include "shell/new_game_dialog.h"
+#include "shell/options_dialog.h"
+#include "shell/resource_bitmap.h"
+#include "shell/skinned_window.h"
+#include "x_server.h"
+
+namespace {
+
+SDL_Event MouseEvent(Uint32 type, SDL_Window* window, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.windowID = SDL_GetWindowID(window);
+        event.motion.x = x;
+        event.motion.y = y;
+    } else {
+        event.button.windowID = SDL_GetWindowID(window);
+        event.button.button = button;
+        event.button.x = x;
+        event.button.y = y;
+    }
+    return event;
+}
+
+// The main window as the program makes it, without its playfield.
+class MainWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Main = SDL_CreateWindow("main", 100, 100, 794, 522, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        ASSERT_NE(Main, nullptr) << SDL_GetError();
+        Renderer = SDL_CreateRenderer(Main, -1, 0);
+        ASSERT_NE(Renderer, nullptr) << SDL_GetError();
+    }
+    void TearDown() override {
+        SDL_DestroyRenderer(Renderer);
+        SDL_DestroyWindow(Main);
+    }
+
+    SDL_Window* Main = nullptr;
+    SDL_Renderer* Renderer = nullptr;
+};
+
+class SkinnedWindowTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        const auto record = [this](const char* name) { return [this, name] { Ran.push_back(name); }; };
+        Skin = std::make_unique<TSkinnedWindow>(
+            Main, Renderer,
+            TSkinCommands{record("new"), record("abort"), record("option"), record("quit"),
+                          [this](const std::string&) { Ran.push_back("web"); }},
+            [this] { ++Repaints; });
+        Skin->loadskin();
+    }
+    void TearDown() override {
+        Skin.reset();
+        MainWindowTest::TearDown();
+    }
+
+    std::unique_ptr<TSkinnedWindow> Skin;
+    std::vector<std::string> Ran;
+    int Repaints = 0;
+};
+
+TEST_F(SkinnedWindowTest, ShapedByTheSkinMask) {
+    const std::vector<TRect> shape = ReadWindowShape(Main);
+    const auto region = BitmapToRegion(LoadResourceBitmap("skin_mask", false), MaskKeyColor, MaskTolerance);
+    ASSERT_TRUE(region.has_value());
+    EXPECT_EQ(Tie(Extents(shape)), (TRectTuple{9, 6, 793, 516}));
+    EXPECT_EQ(CoveredArea(shape), CoveredArea(region->Rects));
+    EXPECT_TRUE(SDL_GetWindowFlags(Main) & SDL_WINDOW_BORDERLESS);
+    EXPECT_NE(Skin->SkinTexture(), nullptr);
+}
+
+TEST_F(SkinnedWindowTest, HoverChangesOnlyTheHotspotsPixels) {
+    const TPicture off = LoadResourceBitmap("skin_off", true);
+    const THotspot news = SkinHotspots()[0];
+    Skin->HandleEvent(MouseEvent(SDL_MOUSEMOTION, Main, news.Left + 10, news.Top + 10));
+    ASSERT_EQ(Skin->HoverIndex(), 1);
+    EXPECT_GT(Repaints, 0);
+    const TPicture& shown = *Skin->ShownPicture();
+    int changed = 0;
+    int outside = 0;
+    for (int y = 0; y < shown.Height; ++y) {
+        for (int x = 0; x < shown.Width; ++x) {
+            if (shown.At(x, y) == off.At(x, y)) continue;
+            ++changed;
+            const bool inside = news.Left <= x && x < news.Left + news.Width && news.Top <= y &&
+                                y < news.Top + news.Height;
+            if (!inside) ++outside;
+        }
+    }
+    EXPECT_GT(changed, 0);  // the lit look differs
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(SkinnedWindowTest, PressRunsTheCommandAndRestoresTheSkin) {
+    const TPicture off = LoadResourceBitmap("skin_off", true);
+    const THotspot quit = SkinHotspots()[3];
+    Skin->HandleEvent(MouseEvent(SDL_MOUSEMOTION, Main, quit.Left + 5, quit.Top + 5));
+    Skin->HandleEvent(MouseEvent(SDL_MOUSEBUTTONDOWN, Main, quit.Left + 5, quit.Top + 5));
+    EXPECT_EQ(Ran, (std::vector<std::string>{"quit"}));
+    EXPECT_EQ(Skin->HoverIndex(), NoHotspot);
+    EXPECT_EQ(Skin->ShownPicture()->Pixels, off.Pixels);
+}
+
+TEST_F(SkinnedWindowTest, RightPressOnAHotspotDoesNothing) {
+    const THotspot news = SkinHotspots()[0];
+    Skin->HandleEvent(MouseEvent(SDL_MOUSEMOTION, Main, news.Left + 5, news.Top + 5));
+    Skin->HandleEvent(MouseEvent(SDL_MOUSEBUTTONDOWN, Main, news.Left + 5, news.Top + 5, SDL_BUTTON_RIGHT));
+    EXPECT_TRUE(Ran.empty());
+    EXPECT_EQ(Skin->HoverIndex(), 1);
+}
+
+class DialogTest : public MainWindowTest {
+protected:
+    void Click(TSkinnedDialog& dialog, int x, int y) {
+        dialog.HandleEvent(MouseEvent(SDL_MOUSEBUTTONDOWN, dialog.Window(), x, y));
+        dialog.HandleEvent(MouseEvent(SDL_MOUSEBUTTONUP, dialog.Window(), x, y));
+    }
+};
+
+TEST_F(DialogTest, NewGameDialogShapedCentredAndAnswered) {
+    std::vector<TController> stored;
+    TForm2 dialog(Main, [&](TController c) { stored.push_back(c); });
+    const std::vector<TRect> shape = ReadWindowShape(dialog.Window());
+    EXPECT_EQ(Tie(Extents(shape)), (TRectTuple{2, 6, 388, 234}));
+
+    dialog.Show();
+    ASSERT_TRUE(dialog.Visible());
+    int x = 0;
+    int y = 0;
+    SDL_GetWindowPosition(dialog.Window(), &x, &y);
+    EXPECT_EQ(x, 100 + (794 - 395) / 2);
+    EXPECT_EQ(y, 100 + (522 - 242) / 2);
+
+    Click(dialog, 150, 135);  // the "Human (local)" label
+    Click(dialog, 330, 198);  // OK
+    EXPECT_EQ(stored, (std::vector<TController>{ctLocal}));
+    EXPECT_FALSE(dialog.Cancelled());
+    EXPECT_FALSE(dialog.Visible());
+}
+
+TEST_F(DialogTest, NewGameCancelKeepsTheChoiceForNextTime) {
+    std::vector<TController> stored;
+    TForm2 dialog(Main, [&](TController c) { stored.push_back(c); });
+    dialog.Show();
+    Click(dialog, 114, 110);  // the network box
+    Click(dialog, 50, 198);   // Cancel
+    EXPECT_TRUE(dialog.Cancelled());
+    EXPECT_TRUE(stored.empty());
+    EXPECT_FALSE(dialog.Visible());
+    dialog.Show();
+    EXPECT_TRUE(dialog.GetChoice().CheckBox2.Checked());
+}
+
+TEST_F(DialogTest, OptionsDialogAppliesTheTheme) {
+    std::vector<int> themes;
+    TForm3 dialog(Main, TOptionsPorts{[] { return true; }, [](bool) {}, [] { return false; }, [] { return false; },
+                                      [] {}, [] {}, [&](int theme) { themes.push_back(theme); },
+                                      [](bool) { FAIL() << "no restart expected"; }});
+    EXPECT_EQ(Tie(Extents(ReadWindowShape(dialog.Window()))), (TRectTuple{2, 6, 388, 234}));
+    dialog.Show();
+    Click(dialog, 190, 114);  // the "Tennis" label
+    Click(dialog, 330, 198);  // OK
+    EXPECT_EQ(themes, (std::vector<int>{1}));
+    EXPECT_FALSE(dialog.Visible());
+}
+
+}  // namespace
