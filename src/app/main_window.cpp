@@ -1,6 +1,8 @@
 #include "app/main_window.h"
 
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <stdexcept>
 #include <thread>
 
@@ -26,6 +28,7 @@ TForm1::TForm1(TApplication& application, std::vector<std::string> arguments)
     Game.Input = this;
     Application.AddEventTarget(this);
     Application.AddEventTarget(&Joysticks);
+    Stats = SDL_getenv("ZELTO_STATS") != nullptr;
     CreateWindow();
 }
 
@@ -105,6 +108,10 @@ void TForm1::FormClose() {
     ShutdownMusicLibrary();
     // 5. Delete the run's temporary folder.
     ShutdownRunFolder();
+    if (Stats && TicksRun > 1) {
+        const double seconds = static_cast<double>(NowUs() - FirstTickUs) / 1e6;
+        std::fprintf(stderr, "zelto-stats ticks %llu seconds %.3f\n", static_cast<unsigned long long>(TicksRun), seconds);
+    }
     Application.Terminate();
 }
 
@@ -130,6 +137,7 @@ int TForm1::Idle() {
     Pacer.TickRan(NowUs());
     SnapshotKeyboard();
     DXTimerTimer(Lag.Next(SDL_GetTicks64()));
+    if (TicksRun++ == 0) FirstTickUs = NowUs();
     return 0;
 }
 
@@ -198,6 +206,14 @@ void TForm1::Repaint() {
         if (ViewVisible) SDL_RenderFillRect(Renderer, &ViewRect);
     }
     SDL_RenderPresent(Renderer);
+    if (Stats && !FirstFrameReported && ViewVisible && PlayfieldTexture != nullptr) ReportFrameStats();
+}
+
+void TForm1::ReportFrameStats() {
+    FirstFrameReported = true;
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    std::fprintf(stderr, "zelto-stats first-frame %.3f\n", static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9);
 }
 
 void TForm1::do_new() {

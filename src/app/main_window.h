@@ -93,6 +93,13 @@ private:
     bool FullScreenMode = false;
     bool Closing = false;
 
+    // With ZELTO_STATS set, timing facts go to stderr for the benchmark script.
+    void ReportFrameStats();
+    bool Stats = false;
+    bool FirstFrameReported = false;
+    std::uint64_t TicksRun = 0;
+    std::uint64_t FirstTickUs = 0;
+
     TFramePacer Pacer;
     TLagCounter Lag;
     bool WasActive = false;

@@ -141,6 +141,11 @@ std::uint16_t TDXPlay::Port() const {
     return address.port;
 }
 
+TDXPlay::TTraffic TDXPlay::Traffic() const {
+    if (!Host) return {};
+    return {Host->totalSentData, Host->totalReceivedData};
+}
+
 void TDXPlay::Poll() {
     if (Polling) return;
     Polling = true;

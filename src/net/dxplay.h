@@ -77,6 +77,12 @@ public:
     const std::string& SessionName() const { return Name; }
     // The UDP port this side listens on; 0 with no session.
     std::uint16_t Port() const;
+    // UDP payload bytes sent and received by the open session so far.
+    struct TTraffic {
+        std::uint64_t Sent = 0;
+        std::uint64_t Received = 0;
+    };
+    TTraffic Traffic() const;
 
     std::function<void(const TDXPlayPlayer&)> OnAddPlayer;
     std::function<void(const TDXPlayPlayer&)> OnDeletePlayer;

@@ -4,6 +4,6 @@
 
 bool FullScreenMode = false;
 
-bool FullScreenSwitch(std::span<char* const> argv) {
-    return argv.size() > 1 && argv[1] != nullptr && UpperCaseAscii(argv[1]) == "FULLSCREEN";
+bool FullScreenSwitch(const std::vector<std::string>& arguments) {
+    return !arguments.empty() && UpperCaseAscii(arguments.front()) == "FULLSCREEN";
 }

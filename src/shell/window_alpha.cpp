@@ -4,8 +4,6 @@
 
 bool LayeredWindows = false;
 
-void AllowWindowOpacity() { SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0"); }
-
 bool DetectLayeredWindows(SDL_Window* window) { return CompositorRunning(window); }
 
 int AlphaFromPercent(int percent) { return percent * 255 / 100; }

@@ -4,12 +4,10 @@
 
 // Whole-window opacity. Only where a compositing manager runs can opacity be
 // seen; LayeredWindows records that once at start-up, and every operation
-// here does nothing while it is false.
+// here does nothing while it is false. The program sets SDL's hint
+// SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR to "0" before its first window,
+// or the compositor is asked to pass our windows by and no opacity shows.
 extern bool LayeredWindows;
-
-// Must run before the first window is made: SDL otherwise asks the compositor
-// to leave its windows alone, and their opacity never shows.
-void AllowWindowOpacity();
 
 // The compositor test that sets LayeredWindows at start-up.
 bool DetectLayeredWindows(SDL_Window* window);

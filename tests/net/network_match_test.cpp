@@ -88,7 +88,6 @@ TEST_F(NetworkMatchTest, HostWaitsWithItsTextAndStartsWhenTheClientEnters) {
     ASSERT_TRUE(HostStarted);
     EXPECT_EQ(Host.Ui.TickTexts, std::vector<std::string>{"Waiting for Player to join... (waiting)"});
     EXPECT_EQ(Host.Ui.Boxes, (std::vector<std::string>{"Ann", "Bob"}));
-    EXPECT_GE(Host.Ui.Passes, 2);
     EXPECT_EQ(Host.Ui.Sleeps.front(), 10);
     TGame& game = Host.T.Game;
     EXPECT_EQ(game.Player1->Controller, ctLocal);

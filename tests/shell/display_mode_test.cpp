@@ -10,18 +10,14 @@
 namespace {
 
 struct TSwitchCase {
-    std::vector<std::string> Arguments;  // after the program's name
+    std::vector<std::string> Arguments;
     bool FullScreen;
 };
 
 class FullScreenSwitchTest : public testing::TestWithParam<TSwitchCase> {};
 
 TEST_P(FullScreenSwitchTest, FirstArgumentInAnyCase) {
-    std::vector<std::string> texts{"zelto"};
-    texts.insert(texts.end(), GetParam().Arguments.begin(), GetParam().Arguments.end());
-    std::vector<char*> argv;
-    for (std::string& text : texts) argv.push_back(text.data());
-    EXPECT_EQ(FullScreenSwitch(argv), GetParam().FullScreen);
+    EXPECT_EQ(FullScreenSwitch(GetParam().Arguments), GetParam().FullScreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, FullScreenSwitchTest,

@@ -9,6 +9,7 @@
 #include "shell/options_dialog.h"
 #include "shell/resource_bitmap.h"
 #include "shell/skinned_window.h"
+#include "shell/window_alpha.h"
 #include "x_server.h"
 
 namespace {
@@ -172,6 +173,27 @@ TEST_F(DialogTest, OptionsDialogAppliesTheTheme) {
     Click(dialog, 330, 198);  // OK
     EXPECT_EQ(themes, (std::vector<int>{1}));
     EXPECT_FALSE(dialog.Visible());
+}
+
+TEST_F(DialogTest, FadesEndOpaqueInAndFaintOut) {
+    TForm2 dialog(Main, [](TController) {});
+    LayeredWindows = true;
+    float opacity = 0;
+    FadeOutForm(dialog);  // hidden: nothing to fade
+    SDL_GetWindowOpacity(dialog.Window(), &opacity);
+    EXPECT_EQ(opacity, 1.0f);
+
+    FadeInForm(dialog);
+    EXPECT_TRUE(dialog.Visible());
+    SDL_GetWindowOpacity(dialog.Window(), &opacity);
+    EXPECT_EQ(opacity, 1.0f);
+
+    FadeOutForm(dialog);
+    EXPECT_TRUE(dialog.Visible());  // hiding is the caller's
+    SDL_GetWindowOpacity(dialog.Window(), &opacity);
+    EXPECT_GT(opacity, 0.0f);
+    EXPECT_LT(opacity, 0.5f);
+    LayeredWindows = false;
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ int TModulePlayer::Init(int device, std::uint32_t frequency) {
     if (device < -1 || frequency == 0 || frequency > 192000) return BASSMOD_ERROR_PARAMETER;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return BASSMOD_ERROR_NO_DEVICE;
     const char* name = device == -1 ? nullptr : SDL_GetAudioDeviceName(device, 0);
+    if (device != -1 && name == nullptr) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return BASSMOD_ERROR_NO_DEVICE;
+    }
     SDL_AudioSpec wanted{};
     wanted.freq = static_cast<int>(frequency);
     wanted.format = AUDIO_S16SYS;
@@ -50,10 +54,6 @@ int TModulePlayer::Init(int device, std::uint32_t frequency) {
     wanted.callback = &TModulePlayer::Callback;
     wanted.userdata = this;
     SDL_AudioSpec obtained{};
-    if (device != -1 && name == nullptr) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return BASSMOD_ERROR_NO_DEVICE;
-    }
     Device = SDL_OpenAudioDevice(name, 0, &wanted, &obtained, 0);
     if (Device == 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
