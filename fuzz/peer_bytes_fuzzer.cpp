@@ -25,6 +25,7 @@ struct TSide {
         Session.List = Host ? std::vector<TDXPlayPlayer>{{HostId, "Ann"}, {ClientId, "Bob"}}
                             : std::vector<TDXPlayPlayer>{{ClientId, "Bob"}, {HostId, "Ann"}};
         Session.Sent.clear();
+        T.Sound.Waves.clear();
         T.Game.StartNetworkMatch(Host);
     }
 

@@ -113,10 +113,13 @@ void BM_RallyTraffic(benchmark::State& state) {
         }
     }
     const double seconds = std::chrono::duration<double>(TClock::now() - start).count();
-    state.counters["host_to_client_Bps"] =
-        static_cast<double>(match.HostSessionObject.Traffic().Sent - before.Sent) / seconds;
-    state.counters["client_to_host_Bps"] =
-        static_cast<double>(match.ClientSessionObject.Traffic().Sent - clientBefore.Sent) / seconds;
+    // On the wire each datagram also carries 28 bytes of IPv4 and UDP headers.
+    const auto wireBytesPerSecond = [&](const TDXPlay::TTraffic& from, const TDXPlay::TTraffic& to) {
+        const auto datagrams = static_cast<double>(to.DatagramsSent - from.DatagramsSent);
+        return (static_cast<double>(to.Sent - from.Sent) + 28 * datagrams) / seconds;
+    };
+    state.counters["host_to_client_Bps"] = wireBytesPerSecond(before, match.HostSessionObject.Traffic());
+    state.counters["client_to_host_Bps"] = wireBytesPerSecond(clientBefore, match.ClientSessionObject.Traffic());
 }
 BENCHMARK(BM_RallyTraffic)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -7,8 +7,17 @@
 #include <thread>
 
 #include "assets/playfield_setup.h"
+#include "assets/themes.h"
+#include "audio/audio_system.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
+#include "shell/display_mode.h"
+#include "shell/new_game_dialog.h"
+#include "shell/options_dialog.h"
+#include "shell/restart.h"
+#include "shell/skinned_window.h"
+#include "shell/web_link.h"
+#include "shell/window_alpha.h"
 
 namespace {
 
@@ -30,9 +39,25 @@ TForm1::TForm1(TApplication& application, std::vector<std::string> arguments)
     Application.AddEventTarget(&Joysticks);
     Stats = SDL_getenv("ZELTO_STATS") != nullptr;
     CreateWindow();
+    // The effects' output opens with the window, before its start-up runs.
+    AudioSystem = std::make_unique<TAudioSystem>([this] { return Joysticks.Current(); });
+    Game.Sound = &AudioSystem->SoundPort();
+    // The music's volume ramp after start-up, on the UI thread.
+    SndTimer = Application.AddTimer(10, [this] {
+        AudioSystem->SndTimerTick();
+        if (!AudioSystem->SndTimerEnabled()) Application.SetTimerEnabled(SndTimer, false);
+    }, false);
+}
+
+void TForm1::AttachDialogs(TForm2& newGame, TForm3& options) {
+    NewGameDialog = &newGame;
+    OptionsDialog = &options;
 }
 
 TForm1::~TForm1() {
+    Game.Sound = nullptr;
+    Skin.reset();
+    AudioSystem.reset();
     Application.RemoveEventTarget(&Joysticks);
     Application.RemoveEventTarget(this);
     if (PlayfieldTexture != nullptr) SDL_DestroyTexture(PlayfieldTexture);
@@ -71,8 +96,8 @@ void TForm1::FormCreate() {
         // 9. The music volume ramp.
         StartUpVolumeRamp();
         // 10. Full-screen mode from the command line.
-        FullScreenMode = !Arguments.empty() && UpperCaseAscii(Arguments[0]) == "FULLSCREEN";
-        StartUpDisplayMode();
+        FullScreenMode = FullScreenSwitch(Arguments);
+        if (FullScreenMode) SDL_SetWindowPosition(MainWindow, FullScreenMainLeft, FullScreenMainTop);
         // 11. The drawing surface, the catalogue and the sprites.
         PlayfieldTexture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                              TGame::SurfaceWidth, TGame::SurfaceHeight);
@@ -88,8 +113,8 @@ void TForm1::FormCreate() {
     } catch (const std::exception& e) {
         ShowMessage(e.what());
     }
-    SDL_ShowWindow(MainWindow);
-    Repaint();
+    // Without a fade the window first appears now, as the event loop starts.
+    if (!MainWindowVisible()) Show();
     Pacer.Restart(NowUs());
     Lag.Restart(SDL_GetTicks64());
 }
@@ -216,23 +241,86 @@ void TForm1::ReportFrameStats() {
     std::fprintf(stderr, "zelto-stats first-frame %.3f\n", static_cast<double>(now.tv_sec) + now.tv_nsec / 1e9);
 }
 
+void TForm1::Show() {
+    SDL_ShowWindow(MainWindow);
+    Repaint();
+}
+
 void TForm1::do_new() {
-    // The new-game dialog arrives with the skinned shell.
+    if (NewGameDialog == nullptr) return;
+    FadeInForm(*NewGameDialog);
+    // Wait for the answer: messages only, no frame ticks.
+    while (NewGameDialog->Visible() && !Application.IsTerminated()) {
+        Application.ProcessMessages();
+        SDL_Delay(1);
+    }
+    if (NewGameDialog->Visible()) FadeOutForm(*NewGameDialog);
+    if (NewGameDialog->Cancelled()) return;
+    Game.Sound->PlayWave("welcome");
+    Game.MatchOver = false;
+    if (Game.Player2->Controller != ctRemote) {
+        Game.StartLocalMatch(Game.Player2->Controller == ctLocal);
+        return;
+    }
+    RunNetworkBranch();
+}
+
+void TForm1::do_option() {
+    if (OptionsDialog != nullptr) FadeInForm(*OptionsDialog);
 }
 
 void TForm1::do_quit() { FormClose(); }
 
-// Start-up and shutdown steps of the sound, music and window shell; they are
-// filled in as those parts arrive.
-void TForm1::StartUpRunFolder() {}
-void TForm1::StartUpLayeredWindows() {}
-void TForm1::StartUpSkin() {}
-void TForm1::StartUpMusic() {}
-void TForm1::StartUpFadeIn() {}
-void TForm1::StartUpVolumeRamp() {}
-void TForm1::StartUpDisplayMode() {}
-void TForm1::PaintSkin() {}
-void TForm1::ShutdownFadeOut() {}
-void TForm1::ShutdownMusic() {}
-void TForm1::ShutdownMusicLibrary() {}
-void TForm1::ShutdownRunFolder() {}
+void TForm1::RestartForDisplayMode(bool fullScreen) {
+    Closing = true;
+    ::RestartForDisplayMode(fullScreen, [this] {
+        ShutdownMusic();
+        ShutdownMusicLibrary();
+        ShutdownRunFolder();
+    });
+}
+
+void TForm1::StartUpRunFolder() {
+    AudioSystem->MakeRunFolder(Random);
+    AudioSystem->ExtractResources();
+}
+
+void TForm1::StartUpLayeredWindows() { LayeredWindows = DetectLayeredWindows(MainWindow); }
+
+void TForm1::StartUpSkin() {
+    Skin = std::make_unique<TSkinnedWindow>(
+        MainWindow, Renderer,
+        TSkinCommands{[this] { do_new(); }, [this] { do_abort(); }, [this] { do_option(); }, [this] { do_quit(); },
+                      [](const std::string& address) { do_web(address); }},
+        [this] { Repaint(); });
+    Skin->loadskin();
+}
+
+void TForm1::StartUpMusic() { AudioSystem->StartMusic(); }
+
+void TForm1::StartUpFadeIn() {
+    if (!LayeredWindows) return;
+    FadeInMainWindow(*this, [this](int percent) { AudioSystem->FadeInVolumeStep(percent); });
+}
+
+void TForm1::StartUpVolumeRamp() {
+    AudioSystem->StartRampIfPlaying();
+    if (AudioSystem->SndTimerEnabled()) Application.SetTimerEnabled(SndTimer, true);
+}
+
+void TForm1::PaintSkin() {
+    if (Skin && Skin->SkinTexture() != nullptr) SDL_RenderCopy(Renderer, Skin->SkinTexture(), nullptr, nullptr);
+}
+
+void TForm1::ShutdownFadeOut() {
+    if (!LayeredWindows) return;
+    FadeOutMainWindow(*this, [this](int) { AudioSystem->FadeOutVolumeStep(); });
+}
+
+void TForm1::ShutdownMusic() { AudioSystem->CloseMusic(); }
+void TForm1::ShutdownMusicLibrary() { AudioSystem->UnloadLibrary(); }
+void TForm1::ShutdownRunFolder() { AudioSystem->DeleteRunFolder(); }
+
+void TForm1::RunNetworkBranch() {
+    ShowMessage("Network play is not available in this build.");
+}

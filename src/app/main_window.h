@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,10 +13,16 @@
 #include "platform/lag_counter.h"
 #include "platform/random.h"
 #include "platform/sdl_joystick.h"
+#include "shell/fades.h"
+
+class TAudioSystem;
+class TSkinnedWindow;
+class TForm2;
+class TForm3;
 
 // The main window: owns the game, runs the start-up and shutdown sequences,
 // drives the frame tick and shows the playfield in its view.
-class TForm1 : public TEventTarget, public IShellPort, public IDisplayPort, public IInputSource {
+class TForm1 : public TEventTarget, public TFadeForm, public IShellPort, public IDisplayPort, public IInputSource {
 public:
     static constexpr int ClientWidth = 794;
     static constexpr int ClientHeight = 522;
@@ -28,6 +35,14 @@ public:
 
     void FormCreate();
     void FormClose();
+
+    // The dialogs are created after the main window; it shows them.
+    void AttachDialogs(TForm2& newGame, TForm3& options);
+
+    // TFadeForm
+    SDL_Window* Window() const override { return MainWindow; }
+    void Show() override;
+    bool Visible() const override { return MainWindowVisible(); }
 
     // The idle step of the event loop: runs a tick when one is due and tells
     // the loop how long it may wait.
@@ -50,10 +65,16 @@ public:
 
     void do_new();
     void do_abort() { Game.do_abort(); }
+    void do_option();
     void do_quit();
 
     TGame& GetGame() { return Game; }
-    SDL_Window* Window() const { return MainWindow; }
+    TAudioSystem& Audio() { return *AudioSystem; }
+
+    // The options dialog's restart into the other display mode: this run's
+    // close handler never runs, so the music and the run's folder are
+    // cleaned up here first.
+    void RestartForDisplayMode(bool fullScreen);
 
 private:
     void CreateWindow();
@@ -66,11 +87,11 @@ private:
     void StartUpMusic();
     void StartUpFadeIn();
     void StartUpVolumeRamp();
-    void StartUpDisplayMode();
     void ShutdownFadeOut();
     void ShutdownMusic();
     void ShutdownMusicLibrary();
     void ShutdownRunFolder();
+    void RunNetworkBranch();
     void DXTimerTimer(int lagCount) { Game.DXTimerTimer(lagCount); }
 
     TApplication& Application;
@@ -79,6 +100,11 @@ private:
     TRandom Random;
     TGame Game{Clock, Random};
     TJoystickReader Joysticks;
+    std::unique_ptr<TAudioSystem> AudioSystem;
+    std::unique_ptr<TSkinnedWindow> Skin;
+    TForm2* NewGameDialog = nullptr;
+    TForm3* OptionsDialog = nullptr;
+    int SndTimer = 0;
     // The keys as the next tick sees them: held now, or pressed since the last
     // tick (a tap shorter than a frame still counts).
     void SnapshotKeyboard();
@@ -90,7 +116,6 @@ private:
     SDL_Texture* PlayfieldTexture = nullptr;
     bool SurfaceReady = false;
     bool ViewVisible = true;
-    bool FullScreenMode = false;
     bool Closing = false;
 
     // With ZELTO_STATS set, timing facts go to stderr for the benchmark script.

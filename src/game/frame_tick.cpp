@@ -21,6 +21,12 @@ void TGame::RunHotkeys() {
     if (pressed[5]) Sound->ToggleMusic();
 }
 
+bool TGame::BackgroundCoversSurface() const {
+    if (!Background || Background->Image() == nullptr || Background->Image()->Transparent) return false;
+    const TRect r = Background->BoundsRect();
+    return r.Left <= 0 && r.Top <= 0 && r.Right >= Surface.Width() && r.Bottom >= Surface.Height();
+}
+
 void TGame::DXTimerTimer(int lagCount) {
     if (Display == nullptr || !Display->Ready() || !Player2) return;
 
@@ -33,9 +39,11 @@ void TGame::DXTimerTimer(int lagCount) {
     RunHotkeys();
 
     Engine.Move(lagCount);
-    Surface.Fill(0);
 
     const bool live = !RoundPending && !Frozen() && !WaitingForPeer && MatchRunning && !MatchOver;
+    // The black fill is skipped only when an opaque background is about to
+    // cover every pixel anyway: the frame is the same, one full write cheaper.
+    if (!live || !BackgroundCoversSurface()) Surface.Fill(0);
     if (live) {
         Engine.Draw(Surface);
         if (Player1->Controller == ctRemote || Player2->Controller == ctRemote) Session->SendStep();

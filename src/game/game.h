@@ -106,6 +106,7 @@ public:
 private:
     void StartMatch(TController left, TController right, const std::string& caption);
     void RunHotkeys();
+    bool BackgroundCoversSurface() const;
     // Hotkey states of the previous tick: a command runs once per press.
     std::array<bool, 6> HotkeyWasOn{};
     TSilentSound SilentSound;

@@ -143,7 +143,7 @@ std::uint16_t TDXPlay::Port() const {
 
 TDXPlay::TTraffic TDXPlay::Traffic() const {
     if (!Host) return {};
-    return {Host->totalSentData, Host->totalReceivedData};
+    return {Host->totalSentData, Host->totalReceivedData, Host->totalSentPackets, Host->totalReceivedPackets};
 }
 
 void TDXPlay::Poll() {

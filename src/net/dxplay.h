@@ -77,10 +77,13 @@ public:
     const std::string& SessionName() const { return Name; }
     // The UDP port this side listens on; 0 with no session.
     std::uint16_t Port() const;
-    // UDP payload bytes sent and received by the open session so far.
+    // What the open session has sent and received so far: UDP payload bytes
+    // and datagrams.
     struct TTraffic {
         std::uint64_t Sent = 0;
         std::uint64_t Received = 0;
+        std::uint64_t DatagramsSent = 0;
+        std::uint64_t DatagramsReceived = 0;
     };
     TTraffic Traffic() const;
 

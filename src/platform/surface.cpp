@@ -3,7 +3,13 @@
 #include <algorithm>
 #include <cstring>
 
-void TSurface::Fill(std::uint32_t colour) { std::fill(Picture.Pixels.begin(), Picture.Pixels.end(), colour); }
+void TSurface::Fill(std::uint32_t colour) {
+    if (colour == 0) {
+        std::memset(Picture.Pixels.data(), 0, Picture.Pixels.size() * sizeof(std::uint32_t));
+    } else {
+        std::fill(Picture.Pixels.begin(), Picture.Pixels.end(), colour);
+    }
+}
 
 void TSurface::Draw(const TPicture& src, int sx, int sy, int w, int h, int x, int y, bool transparent,
                     std::uint32_t key) {
