@@ -14,6 +14,8 @@ constexpr enet_uint32 PeerTimeoutMinimumMs = 2000;
 constexpr enet_uint32 PeerTimeoutMaximumMs = 5000;
 // The largest packet a peer may send: a game message and its type byte.
 constexpr std::size_t MaxPacketBytes = MaxGameMessageBytes + 1;
+// Received data not yet handed over, per connection: bounded, so a flood
+// from a peer cannot grow without end.
 constexpr std::size_t MaxWaitingBytes = 1024 * 1024;
 
 struct TEnetLibrary {

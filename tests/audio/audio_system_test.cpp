@@ -58,10 +58,13 @@ TEST_F(AudioSystemTest, MusicPlaysAudiblyAndLoopsAndCloseLeavesNothingOnDisk) {
     ASSERT_TRUE(Audio->MusicControl().MusicReady());
     EXPECT_EQ(Audio->MusicFile(), Audio->TempDir() + "/sound.xm");
 
-    // Wait until the output holds a whole pass through the module and two seconds more.
+    // The music started before the output's file reached its present size
+    // plus the writer's slack. Wait for a whole pass through the module
+    // after that, and two seconds more.
     const std::uint32_t passBytes = bassmod::BASSMOD_MusicGetLength(1);
     ASSERT_GT(passBytes, 0u);
-    const std::uintmax_t target = passBytes + 2u * 44100 * 4;
+    const std::uintmax_t passEnd = fs::file_size(MusicOutput) + kDiskWriterSlack + passBytes;
+    const std::uintmax_t target = passEnd + 2u * 44100 * 4;
     const auto deadline = std::chrono::steady_clock::now() + 300s;
     while (fs::file_size(MusicOutput) < target && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(20ms);
@@ -74,7 +77,7 @@ TEST_F(AudioSystemTest, MusicPlaysAudiblyAndLoopsAndCloseLeavesNothingOnDisk) {
     EXPECT_FALSE(fs::exists(Audio->TempDir()));
     EXPECT_TRUE(fs::is_empty(TmpDir));
     EXPECT_EQ(BassmodHandle, nullptr);
-    EXPECT_GT(Peak(ReadSamples(MusicOutput, passBytes)), kAudiblePeak);
+    EXPECT_GT(Peak(ReadSamples(MusicOutput, passEnd)), kAudiblePeak);
     Audio.reset();
     EXPECT_GT(Peak(ReadSamples(Scratch / "effects.raw")), kAudiblePeak);
 }

@@ -72,7 +72,6 @@ protected:
     std::string Output = Scratch / "music.raw";
     std::string ModuleFile = Scratch / "sound.xm";
     static constexpr std::size_t kSecond = 44100 * 4;
-    static constexpr std::size_t kWriterSlack = 16384;  // what the output file may lag behind
 };
 
 TEST_F(BassmodTest, InitTwiceIsRefused) {
@@ -130,11 +129,11 @@ TEST_F(BassmodTest, OutputIsSilentOncePauseReturns) {
     ASSERT_TRUE(WaitForOutput(Written() + kSecond));
     BASSMOD_MusicPause();
     const std::size_t paused = Written();
-    ASSERT_TRUE(WaitForOutput(paused + kWriterSlack + kSecond));
+    ASSERT_TRUE(WaitForOutput(paused + kDiskWriterSlack + kSecond));
 
     const std::vector<std::int16_t> all = Heard(0);
     EXPECT_GT(Peak(std::span(all).first(paused / 2)), kAudiblePeak);
-    EXPECT_EQ(Peak(std::span(all).subspan((paused + kWriterSlack) / 2)), 0);
+    EXPECT_EQ(Peak(std::span(all).subspan((paused + kDiskWriterSlack) / 2)), 0);
 }
 
 struct TVolumeCase {
@@ -168,7 +167,7 @@ TEST_F(BassmodTest, HalfVolumeHalvesEverySample) {
         BASSMOD_MusicPlay();
         ASSERT_TRUE(WaitForOutput(start + 2 * kSecond));
         BASSMOD_MusicStop();
-        ASSERT_TRUE(WaitForOutput(Written() + kWriterSlack));  // the pass is in the file whole
+        ASSERT_TRUE(WaitForOutput(Written() + kDiskWriterSlack));  // the pass is in the file whole
         passes[volume == 50u] = ReadSamples(Output, start);
     }
     // Both passes render the module from its start; line them up at the first
@@ -209,12 +208,14 @@ TEST_P(BassmodLoopTest, PlaysOnPastTheModulesEndOnlyWhenLooping) {
               }, &ends), 0u);
     const std::uint32_t passBytes = BASSMOD_MusicGetLength(1);
     ASSERT_NE(passBytes, 0xFFFFFFFFu);
+    // The output runs ahead while nothing plays; one pass ends by this point at the latest.
+    const std::size_t passEnd = Written() + kDiskWriterSlack + passBytes;
     BASSMOD_MusicPlay();
-    ASSERT_TRUE(WaitForOutput(passBytes + 2 * kSecond));
+    ASSERT_TRUE(WaitForOutput(passEnd + 2 * kSecond));
 
     EXPECT_EQ(BASSMOD_MusicIsActive() != 0, GetParam().StillPlaying);
     EXPECT_GE(ends.load(), 1);
-    const std::vector<std::int16_t> afterOnePass = Heard(passBytes + kSecond);
+    const std::vector<std::int16_t> afterOnePass = Heard(passEnd + kSecond);
     EXPECT_EQ(Peak(afterOnePass) > kAudiblePeak, GetParam().StillPlaying);
 }
 

@@ -45,5 +45,9 @@ inline double Energy(std::span<const std::int16_t> samples) {
     return energy;
 }
 
+// How far the output file may lag behind what was mixed: the writer's
+// buffer plus the buffer being written.
+inline constexpr std::size_t kDiskWriterSlack = 16384;
+
 // Clearly audible: a recording or module at full level peaks far above this.
 inline constexpr int kAudiblePeak = 1000;

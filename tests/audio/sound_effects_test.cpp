@@ -74,9 +74,7 @@ TEST_P(EffectsSwitchTest, SilencesASoundingRecordingAtOnce) {
     std::this_thread::sleep_for(400ms);
 
     const std::vector<std::int16_t> all = Heard();
-    // The file lags behind the mixing by at most the writer's buffer.
-    const std::size_t slack = 16384 / sizeof(std::int16_t);
-    const std::size_t afterSwitch = switched / sizeof(std::int16_t) + slack;
+    const std::size_t afterSwitch = (switched + kDiskWriterSlack) / sizeof(std::int16_t);
     ASSERT_LT(afterSwitch, all.size());
     EXPECT_GT(Peak(std::span(all).first(switched / sizeof(std::int16_t))), kAudiblePeak);
     EXPECT_EQ(Peak(std::span(all).subspan(afterSwitch)), 0);

@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <thread>
 
 #include "net/game_message.h"
+#include "net/session_wire.h"
 #include "session_harness.h"
 
 namespace {
@@ -149,6 +151,85 @@ TEST_F(JoinedSessionTest, AVanishedPeerIsDroppedWithinSixSeconds) {
     EXPECT_TRUE(PollUntil({&host}, [&] { return log.Events.back() == "delete Fay"; }, 6000ms));
     EXPECT_EQ(Names(host), std::vector<std::string>{"Eve"});
 }
+
+// A bare ENet connection to a host, sending whatever packets the test gives.
+class TRawPeer {
+public:
+    explicit TRawPeer(TDXPlay& host) : Host(host) {
+        Client = enet_host_create(nullptr, 1, 1, 0, 0);
+        ENetAddress address{};
+        enet_address_set_host_ip(&address, "127.0.0.1");
+        address.port = host.Port();
+        Peer = enet_host_connect(Client, &address, 1, 0);
+        Connected = Service([](const ENetEvent& e) { return e.type == ENET_EVENT_TYPE_CONNECT; });
+    }
+    ~TRawPeer() { enet_host_destroy(Client); }
+
+    void Send(const TBytes& packet) {
+        enet_peer_send(Peer, 0, enet_packet_create(packet.data(), packet.size(), ENET_PACKET_FLAG_RELIABLE));
+        enet_host_flush(Client);
+    }
+    // The next packet the host sends back, if one comes.
+    std::optional<TBytes> Receive() {
+        TBytes received;
+        Service([&](const ENetEvent& e) {
+            if (e.type != ENET_EVENT_TYPE_RECEIVE) return false;
+            received.assign(e.packet->data, e.packet->data + e.packet->dataLength);
+            enet_packet_destroy(e.packet);
+            return true;
+        });
+        if (received.empty()) return std::nullopt;
+        return received;
+    }
+
+    bool Connected = false;
+
+private:
+    bool Service(const std::function<bool(const ENetEvent&)>& wanted) {
+        bool seen = false;
+        PollUntil({&Host}, [&] {
+            ENetEvent event;
+            while (!seen && enet_host_service(Client, &event, 0) > 0) seen = wanted(event);
+            return seen;
+        }, 1500ms);
+        return seen;
+    }
+
+    TDXPlay& Host;
+    ENetHost* Client;
+    ENetPeer* Peer;
+};
+
+struct TJoinRefusalCase {
+    const char* Name;
+    std::string Guid;
+    std::uint32_t Version;
+    TRefusal Refusal;
+};
+
+class JoinRefusalTest : public testing::TestWithParam<TJoinRefusalCase> {};
+
+TEST_P(JoinRefusalTest, AStrangerIsToldWhyAndNeverHeard) {
+    TDXPlay host;
+    TEventLog log(host);
+    HostSession(host, "Ann");
+    TRawPeer stranger(host);
+    ASSERT_TRUE(stranger.Connected);
+    stranger.Send(EncodeGamePacket(EncodeGameMessage(gmAbort, "1")));
+    stranger.Send(EncodeJoin({GetParam().Guid, GetParam().Version, "Mallory"}));
+    const auto reply = stranger.Receive();
+    ASSERT_TRUE(reply.has_value());
+    EXPECT_EQ(ParseRefuse(*reply), GetParam().Refusal);
+    EXPECT_TRUE(log.Messages.empty());
+    EXPECT_EQ(Names(host), std::vector<std::string>{"Ann"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JoinRefusalTest,
+    testing::Values(TJoinRefusalCase{"OtherGame", "{00000000-0000-0000-0000-000000000000}", ProtocolVersion,
+                                     TRefusal::WrongGame},
+                    TJoinRefusalCase{"OtherVersion", SessionGuid, ProtocolVersion + 1, TRefusal::WrongVersion}),
+    [](const testing::TestParamInfo<TJoinRefusalCase>& info) { return info.param.Name; });
 
 TEST(SessionTest, CancelledWizardFailsWithOperationAbortedAndLeavesTheOldSession) {
     TDXPlay host;
