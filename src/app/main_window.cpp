@@ -9,6 +9,7 @@
 #include "assets/playfield_setup.h"
 #include "assets/themes.h"
 #include "audio/audio_system.h"
+#include "net/network_play.h"
 #include "platform/message_box.h"
 #include "platform/text.h"
 #include "shell/display_mode.h"
@@ -42,6 +43,8 @@ TForm1::TForm1(TApplication& application, std::vector<std::string> arguments)
     // The effects' output opens with the window, before its start-up runs.
     AudioSystem = std::make_unique<TAudioSystem>([this] { return Joysticks.Current(); });
     Game.Sound = &AudioSystem->SoundPort();
+    Network = std::make_unique<TNetworkPlay>(Application, Game, [this] { DXTimerTimer(0); });
+    Game.Session = &Network->SessionPort();
     // The music's volume ramp after start-up, on the UI thread.
     SndTimer = Application.AddTimer(10, [this] {
         AudioSystem->SndTimerTick();
@@ -55,8 +58,8 @@ void TForm1::AttachDialogs(TForm2& newGame, TForm3& options) {
 }
 
 TForm1::~TForm1() {
-    Game.Sound = nullptr;
     Skin.reset();
+    Network.reset();
     AudioSystem.reset();
     Application.RemoveEventTarget(&Joysticks);
     Application.RemoveEventTarget(this);
@@ -125,6 +128,8 @@ void TForm1::FormClose() {
     // 1. Hide the playfield.
     ViewVisible = false;
     Repaint();
+    // A peer learns at once that this side has gone.
+    Network->Session().CloseSession();
     // 2. Fade out.
     ShutdownFadeOut();
     // 3. Stop the music and give back the library's volume.
@@ -171,7 +176,10 @@ void TForm1::HandleEvent(const SDL_Event& event) {
         FormClose();
         return;
     }
-    if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.keysym.scancode < Key::Count) {
+    // Only keys typed into this window count: text typed into a dialog or
+    // the connection wizard must not reach the game's hotkeys.
+    if (event.type == SDL_KEYDOWN && !event.key.repeat && event.key.windowID == SDL_GetWindowID(MainWindow) &&
+        event.key.keysym.scancode < Key::Count) {
         PressedSinceTick.Down[event.key.keysym.scancode] = true;
     }
     if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(MainWindow)) return;
@@ -242,6 +250,9 @@ void TForm1::ReportFrameStats() {
 }
 
 void TForm1::Show() {
+    // Centred on the screen when first shown (full-screen mode placed it already).
+    if (!ShownOnce && !FullScreenMode) SDL_SetWindowPosition(MainWindow, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    ShownOnce = true;
     SDL_ShowWindow(MainWindow);
     Repaint();
 }
@@ -321,6 +332,4 @@ void TForm1::ShutdownMusic() { AudioSystem->CloseMusic(); }
 void TForm1::ShutdownMusicLibrary() { AudioSystem->UnloadLibrary(); }
 void TForm1::ShutdownRunFolder() { AudioSystem->DeleteRunFolder(); }
 
-void TForm1::RunNetworkBranch() {
-    ShowMessage("Network play is not available in this build.");
-}
+void TForm1::RunNetworkBranch() { Network->RunNetworkBranch(); }

@@ -16,6 +16,7 @@
 #include "shell/fades.h"
 
 class TAudioSystem;
+class TNetworkPlay;
 class TSkinnedWindow;
 class TForm2;
 class TForm3;
@@ -102,6 +103,7 @@ private:
     TJoystickReader Joysticks;
     std::unique_ptr<TAudioSystem> AudioSystem;
     std::unique_ptr<TSkinnedWindow> Skin;
+    std::unique_ptr<TNetworkPlay> Network;
     TForm2* NewGameDialog = nullptr;
     TForm3* OptionsDialog = nullptr;
     int SndTimer = 0;
@@ -117,6 +119,7 @@ private:
     bool SurfaceReady = false;
     bool ViewVisible = true;
     bool Closing = false;
+    bool ShownOnce = false;
 
     // With ZELTO_STATS set, timing facts go to stderr for the benchmark script.
     void ReportFrameStats();

@@ -21,24 +21,30 @@ class Screen:
     """A private X server, optionally with a window manager and a compositor."""
 
     def __init__(self, window_manager=False, compositor=False, size="1024x768"):
-        self.display = self._free_display()
         self.procs = []
+        self.display = self._start_server(size)
         self.env = dict(os.environ, DISPLAY=self.display)
-        self._start(["Xvfb", self.display, "-screen", "0", size + "x24", "-nolisten", "tcp"])
         self._wait_for_server()
         if window_manager:
             self._start(["openbox"])
-            time.sleep(0.5)
+            self._wait_for_window_manager()
         if compositor:
             self._start(["xcompmgr"])
             time.sleep(0.3)
 
-    @staticmethod
-    def _free_display():
-        for n in range(100, 400):
-            if not os.path.exists("/tmp/.X%d-lock" % n) and not os.path.exists("/tmp/.X11-unix/X%d" % n):
-                return ":%d" % n
-        raise RuntimeError("no free X display number")
+    def _start_server(self, size):
+        # The server picks a free display number itself, so tests running in
+        # parallel never race for the same one.
+        read_end, write_end = os.pipe()
+        self.procs.append(subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        os.close(write_end)
+        with os.fdopen(read_end) as f:
+            number = f.readline().strip()
+        if not number:
+            raise RuntimeError("Xvfb did not start")
+        return ":" + number
 
     def _start(self, argv):
         self.procs.append(subprocess.Popen(argv, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
@@ -49,6 +55,16 @@ class Screen:
                 return
             time.sleep(0.05)
         raise RuntimeError("Xvfb did not start")
+
+    def _wait_for_window_manager(self):
+        # A window mapped before the manager runs gets placed again later.
+        for _ in range(100):
+            out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+            if "window id" in out:
+                time.sleep(0.3)
+                return
+            time.sleep(0.05)
+        raise RuntimeError("the window manager did not start")
 
     def run(self, *argv, check=True):
         return subprocess.run(list(argv), env=self.env, check=check, capture_output=True, text=True).stdout
@@ -65,7 +81,7 @@ class Screen:
 class Game:
     """One running game process on a Screen."""
 
-    def __init__(self, screen, args=(), env=None, title="Zelto for Marvix 6"):
+    def __init__(self, screen, args=(), env=None, title="Zelto for Marvix 6", started=None):
         self.screen = screen
         self.tmp = tempfile.mkdtemp(prefix="zelto-e2e-")
         environment = dict(screen.env, TMPDIR=self.tmp, ZELTO_NO_MESSAGE_BOXES="1")
@@ -73,18 +89,38 @@ class Game:
         environment.update(env or {})
         self.log = open(os.path.join(self.tmp, "game.log"), "w")
         self.proc = subprocess.Popen([GAME, *args], env=environment, stdout=self.log, stderr=subprocess.STDOUT)
-        self.window = self._find_window(title)
+        if started is not None:
+            started(self)  # the process runs; its window may not exist yet
+        self.window = self.find_window("^" + title + "$")
 
-    def _find_window(self, title):
-        deadline = time.time() + 15
+    def find_window(self, name_pattern, timeout=15):
+        """A visible window of this game whose name matches the pattern."""
+        deadline = time.time() + timeout
         while time.time() < deadline:
-            out = self.screen.run("xdotool", "search", "--onlyvisible", "--name", "^" + title, check=False).split()
+            out = self.screen.run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.proc.pid),
+                                  "--name", name_pattern, check=False).split()
             if out:
                 return out[0]
             if self.proc.poll() is not None:
-                raise RuntimeError("the game ended at start-up")
+                raise RuntimeError("the game has ended with status %s" % self.proc.returncode)
             time.sleep(0.1)
-        raise RuntimeError("the game's window did not appear")
+        self.log.flush()
+        with open(self.log.name) as f:
+            log = f.read()[-2000:]
+        raise RuntimeError("no window named %r appeared; the game's output:\n%s" % (name_pattern, log))
+
+    def activate(self, window=None):
+        self.screen.run("xdotool", "windowactivate", "--sync", window or self.window, check=False)
+        time.sleep(0.2)
+
+    def click(self, window, x, y):
+        """A left click at window-relative (x, y)."""
+        self.screen.run("xdotool", "mousemove", "--window", window, str(x), str(y))
+        time.sleep(0.1)
+        self.screen.run("xdotool", "click", "1")
+
+    def type(self, text):
+        self.screen.run("xdotool", "type", "--delay", "30", text)
 
     def geometry(self):
         out = self.screen.run("xdotool", "getwindowgeometry", "--shell", self.window)
