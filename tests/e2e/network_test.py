@@ -33,20 +33,20 @@ def shows_text(pic, count, blanks):
 
 class NetworkMatch(unittest.TestCase):
     def setUp(self):
-        # Wide enough for both games side by side: a screenshot of a window
-        # shows whatever covers it.
-        self.screen = Screen(window_manager=True, size="1700x700")
+        # Each player has a display of their own, as on two computers: a game
+        # runs its frames only while one of its windows has the focus.
+        self.screens = [Screen(window_manager=True), Screen(window_manager=True)]
         self.port = str(random.randint(20000, 40000))
         self.games = []
 
     def tearDown(self):
         for g in self.games:
             g.cleanup()
-        self.screen.close()
+        for s in self.screens:
+            s.close()
 
     def start(self):
-        game = Game(self.screen)
-        self.screen.run("xdotool", "windowmove", "--sync", game.window, str(850 * len(self.games)), "50")
+        game = Game(self.screens[len(self.games)])
         self.games.append(game)
         return game
 
