@@ -22,9 +22,6 @@
 
 namespace {
 
-// Around the view the window shows plain dark grey until the skin covers it.
-constexpr SDL_Color FrameGrey{48, 48, 48, 255};
-
 std::uint64_t NowUs() {
     return SDL_GetPerformanceCounter() * 1000000ull / SDL_GetPerformanceFrequency();
 }
@@ -63,20 +60,17 @@ TForm1::~TForm1() {
     AudioSystem.reset();
     Application.RemoveEventTarget(&Joysticks);
     Application.RemoveEventTarget(this);
-    if (PlayfieldTexture != nullptr) SDL_DestroyTexture(PlayfieldTexture);
-    if (Renderer != nullptr) SDL_DestroyRenderer(Renderer);
+    Presenter.reset();
     if (MainWindow != nullptr) SDL_DestroyWindow(MainWindow);
 }
 
 void TForm1::CreateWindow() {
-    // Created with OpenGL so that making the renderer keeps this X window
-    // (a replaced window would lose its shape and id).
     MainWindow = SDL_CreateWindow(TGame::Title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, ClientWidth,
-                                  ClientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+                                  ClientHeight, SDL_WINDOW_HIDDEN);
     if (MainWindow == nullptr) throw std::runtime_error(std::string("Cannot create the main window: ") + SDL_GetError());
-    Renderer = SDL_CreateRenderer(MainWindow, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (Renderer == nullptr) Renderer = SDL_CreateRenderer(MainWindow, -1, 0);
-    if (Renderer == nullptr) throw std::runtime_error(std::string("Cannot draw in the main window: ") + SDL_GetError());
+    // Before anything else touches the window: a renderer may replace it,
+    // which would lose its shape and id.
+    Presenter = std::make_unique<TWindowPresenter>(MainWindow);
 }
 
 void TForm1::FormCreate() {
@@ -102,11 +96,6 @@ void TForm1::FormCreate() {
         FullScreenMode = FullScreenSwitch(Arguments);
         if (FullScreenMode) SDL_SetWindowPosition(MainWindow, FullScreenMainLeft, FullScreenMainTop);
         // 11. The drawing surface, the catalogue and the sprites.
-        PlayfieldTexture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                             TGame::SurfaceWidth, TGame::SurfaceHeight);
-        if (PlayfieldTexture == nullptr) {
-            throw std::runtime_error(std::string("The drawing surface cannot be set up: ") + SDL_GetError());
-        }
         SetupPlayfield(Game);
         SurfaceReady = true;
         // 12. The title on the frozen playfield.
@@ -127,6 +116,7 @@ void TForm1::FormClose() {
     Closing = true;
     // 1. Hide the playfield.
     ViewVisible = false;
+    Presenter->SetViewVisible(false);
     Repaint();
     // A peer learns at once that this side has gone.
     Network->Session().CloseSession();
@@ -188,6 +178,7 @@ void TForm1::HandleEvent(const SDL_Event& event) {
             FormClose();
             break;
         case SDL_WINDOWEVENT_EXPOSED:
+            Presenter->Invalidate();
             Repaint();
             break;
         default:
@@ -219,27 +210,13 @@ void TForm1::SnapshotKeyboard() {
 }
 
 void TForm1::Present(const TSurface& surface) {
-    SDL_UpdateTexture(PlayfieldTexture, nullptr, surface.Picture.Pixels.data(),
-                      surface.Width() * static_cast<int>(sizeof(std::uint32_t)));
+    Presenter->SetPlayfield(surface);
     Repaint();
 }
 
 void TForm1::Repaint() {
-    SDL_SetRenderDrawColor(Renderer, FrameGrey.r, FrameGrey.g, FrameGrey.b, FrameGrey.a);
-    SDL_RenderClear(Renderer);
-    PaintSkin();
-    if (ViewVisible && PlayfieldTexture != nullptr) {
-        // The surface is shown unscaled and centred on the view, which hides
-        // 5 columns and 6 rows at each edge.
-        const SDL_Rect source{(TGame::SurfaceWidth - TGame::ViewWidth) / 2, (TGame::SurfaceHeight - TGame::ViewHeight) / 2,
-                              TGame::ViewWidth, TGame::ViewHeight};
-        SDL_RenderCopy(Renderer, PlayfieldTexture, &source, &ViewRect);
-    } else {
-        SDL_SetRenderDrawColor(Renderer, 0, 0, 0, 255);
-        if (ViewVisible) SDL_RenderFillRect(Renderer, &ViewRect);
-    }
-    SDL_RenderPresent(Renderer);
-    if (Stats && !FirstFrameReported && ViewVisible && PlayfieldTexture != nullptr) ReportFrameStats();
+    Presenter->Present();
+    if (Stats && !FirstFrameReported && SurfaceReady && ViewVisible) ReportFrameStats();
 }
 
 void TForm1::ReportFrameStats() {
@@ -300,11 +277,16 @@ void TForm1::StartUpLayeredWindows() { LayeredWindows = DetectLayeredWindows(Mai
 
 void TForm1::StartUpSkin() {
     Skin = std::make_unique<TSkinnedWindow>(
-        MainWindow, Renderer,
+        MainWindow,
         TSkinCommands{[this] { do_new(); }, [this] { do_abort(); }, [this] { do_option(); }, [this] { do_quit(); },
                       [](const std::string& address) { do_web(address); }},
-        [this] { Repaint(); });
+        [this](const SDL_Rect& area) {
+            Presenter->SetSkin(Skin ? Skin->ShownPicture() : nullptr, &area);
+            // A hotspot may change while no frame is drawing (a dialog is open).
+            Repaint();
+        });
     Skin->loadskin();
+    Presenter->SetSkin(Skin->ShownPicture());
 }
 
 void TForm1::StartUpMusic() { AudioSystem->StartMusic(); }
@@ -317,10 +299,6 @@ void TForm1::StartUpFadeIn() {
 void TForm1::StartUpVolumeRamp() {
     AudioSystem->StartRampIfPlaying();
     if (AudioSystem->SndTimerEnabled()) Application.SetTimerEnabled(SndTimer, true);
-}
-
-void TForm1::PaintSkin() {
-    if (Skin && Skin->SkinTexture() != nullptr) SDL_RenderCopy(Renderer, Skin->SkinTexture(), nullptr, nullptr);
 }
 
 void TForm1::ShutdownFadeOut() {

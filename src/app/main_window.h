@@ -13,6 +13,7 @@
 #include "platform/lag_counter.h"
 #include "platform/random.h"
 #include "platform/sdl_joystick.h"
+#include "platform/window_presenter.h"
 #include "shell/fades.h"
 
 class TAudioSystem;
@@ -80,7 +81,6 @@ public:
 private:
     void CreateWindow();
     void Repaint();
-    void PaintSkin();
 
     void StartUpRunFolder();
     void StartUpLayeredWindows();
@@ -114,8 +114,7 @@ private:
     TKeyboardSnapshot PressedSinceTick;
 
     SDL_Window* MainWindow = nullptr;
-    SDL_Renderer* Renderer = nullptr;
-    SDL_Texture* PlayfieldTexture = nullptr;
+    std::unique_ptr<TWindowPresenter> Presenter;
     bool SurfaceReady = false;
     bool ViewVisible = true;
     bool Closing = false;

@@ -1,6 +1,5 @@
 #include "shell/skinned_window.h"
 
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -13,12 +12,11 @@ namespace {
 constexpr int LeavePollMs = 100;
 }
 
-TSkinnedWindow::TSkinnedWindow(SDL_Window* window, SDL_Renderer* renderer, TSkinCommands commands,
-                               std::function<void()> requestRepaint)
+TSkinnedWindow::TSkinnedWindow(SDL_Window* window, TSkinCommands commands,
+                               std::function<void(const SDL_Rect& area)> repaintArea)
     : Window(window),
-      Renderer(renderer),
       Commands(std::move(commands)),
-      RequestRepaint(std::move(requestRepaint)),
+      RepaintArea(std::move(repaintArea)),
       Tracker(*this, [this](const std::string& name) { HotspotCommand(name, Commands); }),
       HandCursor(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND)),
       ArrowCursor(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW)) {
@@ -29,7 +27,6 @@ TSkinnedWindow::TSkinnedWindow(SDL_Window* window, SDL_Renderer* renderer, TSkin
 TSkinnedWindow::~TSkinnedWindow() {
     TApplication::Instance().SetTimerEnabled(Timer1, false);
     TApplication::Instance().RemoveEventTarget(this);
-    if (Texture != nullptr) SDL_DestroyTexture(Texture);
     SDL_FreeCursor(HandCursor);
     SDL_FreeCursor(ArrowCursor);
 }
@@ -48,10 +45,7 @@ void TSkinnedWindow::loadskin() {
     ApplyWindowShape(Window, BitmapToRegion(mask, MaskKeyColor, MaskTolerance));
 
     const TPicture& shown = Pictures->Shown();
-    Texture = SDL_CreateTexture(Renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STATIC, shown.Width,
-                                shown.Height);
-    if (Texture == nullptr) throw std::runtime_error(SDL_GetError());
-    SDL_UpdateTexture(Texture, nullptr, shown.Pixels.data(), shown.Width * 4);
+    if (RepaintArea) RepaintArea(SDL_Rect{0, 0, shown.Width, shown.Height});
 
     // A left press outside every lit hotspot moves the window. The press is
     // judged before the motion events queued with it reach the tracker, so
@@ -65,10 +59,7 @@ void TSkinnedWindow::loadskin() {
 void TSkinnedWindow::RepaintHotspot(const THotspot& hotspot, TSkinLook look) {
     const TRect r = Pictures->Repaint(hotspot, look);
     if (r.Right <= r.Left || r.Bottom <= r.Top) return;
-    const TPicture& shown = Pictures->Shown();
-    const SDL_Rect area{r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top};
-    SDL_UpdateTexture(Texture, &area, shown.Row(r.Top) + r.Left, shown.Width * 4);
-    if (RequestRepaint) RequestRepaint();
+    if (RepaintArea) RepaintArea(SDL_Rect{r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top});
 }
 
 void TSkinnedWindow::SetHandCursor(bool hand) { SDL_SetCursor(hand ? HandCursor : ArrowCursor); }

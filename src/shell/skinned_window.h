@@ -17,10 +17,9 @@
 // window draws SkinTexture() under the playfield view.
 class TSkinnedWindow : public TEventTarget, private IHotspotView {
 public:
-    // requestRepaint asks the main window to draw itself again: a hotspot
-    // changed its look while no frame may be drawing.
-    TSkinnedWindow(SDL_Window* window, SDL_Renderer* renderer, TSkinCommands commands,
-                   std::function<void()> requestRepaint);
+    // repaintArea asks the main window to show that part of ShownPicture()
+    // again (a hotspot changed its look, or the whole skin after loadskin).
+    TSkinnedWindow(SDL_Window* window, TSkinCommands commands, std::function<void(const SDL_Rect& area)> repaintArea);
     ~TSkinnedWindow() override;
     TSkinnedWindow(const TSkinnedWindow&) = delete;
     TSkinnedWindow& operator=(const TSkinnedWindow&) = delete;
@@ -29,9 +28,6 @@ public:
     // the skin, makes it borderless, shapes it by "skin_mask" and starts the
     // leave poll. Throws std::runtime_error for a missing or broken picture.
     void loadskin();
-
-    // The skin as the window shows it; null before loadskin.
-    SDL_Texture* SkinTexture() const { return Texture; }
 
     void HandleEvent(const SDL_Event& event) override;
     void Timer1Timer();
@@ -45,12 +41,10 @@ private:
     void Image1MouseDown(const SDL_MouseButtonEvent& press);
 
     SDL_Window* Window;
-    SDL_Renderer* Renderer;
     TSkinCommands Commands;
-    std::function<void()> RequestRepaint;
+    std::function<void(const SDL_Rect& area)> RepaintArea;
     THotspotTracker Tracker;
     std::optional<TSkinPictures> Pictures;
-    SDL_Texture* Texture = nullptr;
     SDL_Cursor* HandCursor = nullptr;
     SDL_Cursor* ArrowCursor = nullptr;
     std::unique_ptr<TWindowDrag> Drag;

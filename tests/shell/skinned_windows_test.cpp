@@ -34,18 +34,12 @@ SDL_Event MouseEvent(Uint32 type, SDL_Window* window, int x, int y, Uint8 button
 class MainWindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        Main = SDL_CreateWindow("main", 100, 100, 794, 522, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        Main = SDL_CreateWindow("main", 100, 100, 794, 522, SDL_WINDOW_HIDDEN);
         ASSERT_NE(Main, nullptr) << SDL_GetError();
-        Renderer = SDL_CreateRenderer(Main, -1, 0);
-        ASSERT_NE(Renderer, nullptr) << SDL_GetError();
     }
-    void TearDown() override {
-        SDL_DestroyRenderer(Renderer);
-        SDL_DestroyWindow(Main);
-    }
+    void TearDown() override { SDL_DestroyWindow(Main); }
 
     SDL_Window* Main = nullptr;
-    SDL_Renderer* Renderer = nullptr;
 };
 
 class SkinnedWindowTest : public MainWindowTest {
@@ -54,10 +48,13 @@ protected:
         MainWindowTest::SetUp();
         const auto record = [this](const char* name) { return [this, name] { Ran.push_back(name); }; };
         Skin = std::make_unique<TSkinnedWindow>(
-            Main, Renderer,
+            Main,
             TSkinCommands{record("new"), record("abort"), record("option"), record("quit"),
                           [this](const std::string&) { Ran.push_back("web"); }},
-            [this] { ++Repaints; });
+            [this](const SDL_Rect& area) {
+                ++Repaints;
+                LastRepaint = area;
+            });
         Skin->loadskin();
     }
     void TearDown() override {
@@ -68,6 +65,7 @@ protected:
     std::unique_ptr<TSkinnedWindow> Skin;
     std::vector<std::string> Ran;
     int Repaints = 0;
+    SDL_Rect LastRepaint{};
 };
 
 TEST_F(SkinnedWindowTest, ShapedByTheSkinMask) {
@@ -77,7 +75,10 @@ TEST_F(SkinnedWindowTest, ShapedByTheSkinMask) {
     EXPECT_EQ(Tie(Extents(shape)), (TRectTuple{9, 6, 793, 516}));
     EXPECT_EQ(CoveredArea(shape), CoveredArea(region->Rects));
     EXPECT_TRUE(SDL_GetWindowFlags(Main) & SDL_WINDOW_BORDERLESS);
-    EXPECT_NE(Skin->SkinTexture(), nullptr);
+    // The whole skin is handed over for showing once it is loaded.
+    EXPECT_EQ(Repaints, 1);
+    EXPECT_EQ(LastRepaint.w, 794);
+    EXPECT_EQ(LastRepaint.h, 522);
 }
 
 TEST_F(SkinnedWindowTest, HoverChangesOnlyTheHotspotsPixels) {
@@ -86,6 +87,11 @@ TEST_F(SkinnedWindowTest, HoverChangesOnlyTheHotspotsPixels) {
     Skin->HandleEvent(MouseEvent(SDL_MOUSEMOTION, Main, news.Left + 10, news.Top + 10));
     ASSERT_EQ(Skin->HoverIndex(), 1);
     EXPECT_GT(Repaints, 0);
+    // Only the hotspot's rectangle is handed over to be shown again.
+    EXPECT_EQ(LastRepaint.x, news.Left);
+    EXPECT_EQ(LastRepaint.y, news.Top);
+    EXPECT_EQ(LastRepaint.w, news.Width);
+    EXPECT_EQ(LastRepaint.h, news.Height);
     const TPicture& shown = *Skin->ShownPicture();
     int changed = 0;
     int outside = 0;

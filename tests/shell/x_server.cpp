@@ -46,7 +46,9 @@ void TXServerEnvironment::SetUp() {
 }
 
 void TXServerEnvironment::TearDown() {
-    SDL_Quit();
+    // SDL stays initialised: quitting unloads the X extension libraries it
+    // opened, and the leak checker could then no longer tell whose the
+    // allocations they keep for the process's life are.
     if (XvfbPid > 0) {
         kill(XvfbPid, SIGTERM);
         waitpid(XvfbPid, nullptr, 0);
