@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,20 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     return r;
 }
 
+// Without a GPU render node, any renderer would rasterise in software: no
+// need to spend the time of starting one to find that out.
+bool MachineHasGpu() {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+        if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TWindowPresenter::TWindowPresenter(SDL_Window* window) : Window(window) {
-    Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (MachineHasGpu()) Renderer = SDL_CreateRenderer(Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (Renderer != nullptr && !HardwareRenderer(Renderer)) {
         SDL_DestroyRenderer(Renderer);
         Renderer = nullptr;
