@@ -189,16 +189,6 @@ class HeardGame(unittest.TestCase):
 
     # The ball, seen in the playfield -----------------------------------
 
-    def ball_position(self, pic):
-        # The only lit thing between the paddles away from the centre line.
-        for y in range(15, 336, 2):
-            for x in range(70, 630, 2):
-                if 336 <= x <= 362:
-                    continue
-                if pic.lit(x, y):
-                    return x, y
-        return None
-
     def watch_turns(self, after, count, timeout):
         """Times at which the ball was seen turning off the top or bottom edge or a
         paddle; watches until count turns after the given time were seen."""
@@ -208,7 +198,7 @@ class HeardGame(unittest.TestCase):
         deadline = time.time() + timeout
         while time.time() < deadline and len([t for t in turns if t > after]) < count:
             pic = self.game.shot()
-            ball = self.ball_position(pic) if pic.lit(6, 100) else None
+            ball = pic.ball_position() if pic.lit(6, 100) else None
             if ball is None:  # play is frozen: a new rally begins afresh
                 last, heading = None, [0, 0]
                 continue

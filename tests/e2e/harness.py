@@ -184,3 +184,20 @@ class Picture:
     def count_lit(self, x0, y0, x1, y1):
         """Lit surface pixels in the rectangle, right and bottom exclusive."""
         return sum(self.lit(x, y) for y in range(y0, y1) for x in range(x0, x1))
+
+    def paddle_top(self, column):
+        """The top row of the paddle standing in a surface column, or None."""
+        for y in range(15, 336):
+            if self.lit(column, y) and self.lit(column, y + 20) and self.lit(column, y + 60):
+                return y
+        return None
+
+    def ball_position(self):
+        """The ball: the only lit thing between the paddles away from the centre line."""
+        for y in range(15, 336, 2):
+            for x in range(70, 630, 2):
+                if 336 <= x <= 362:
+                    continue
+                if self.lit(x, y):
+                    return x, y
+        return None

@@ -22,22 +22,6 @@ class LocalMatch(unittest.TestCase):
         cls.game.cleanup()
         cls.screen.close()
 
-    def paddle_top(self, pic, column):
-        for y in range(15, 336):
-            if pic.lit(column, y) and pic.lit(column, y + 20):
-                return y
-        return None
-
-    def ball_position(self, pic):
-        # The ball is the only lit thing between the paddles away from the centre line.
-        for y in range(15, 336, 2):
-            for x in range(70, 630, 2):
-                if 336 <= x <= 362:
-                    continue
-                if pic.lit(x, y):
-                    return x, y
-        return None
-
     def test_a_match_against_the_computer(self):
         game = self.game
         # Before any match the title shows in the bitmap font: 18 characters, from x 165, y 164.
@@ -64,29 +48,29 @@ class LocalMatch(unittest.TestCase):
         pic = game.shot()
         self.assertTrue(pic.lit(8, 100) and pic.lit(100, 12) and pic.lit(349, 60), "frame and centre line")
         self.assertFalse(pic.lit(20, 100))
-        self.assertIsNotNone(self.paddle_top(pic, 56), "left paddle")
-        self.assertIsNotNone(self.paddle_top(pic, 643), "right paddle")
-        self.assertIsNotNone(self.ball_position(pic), "ball")
+        self.assertIsNotNone(pic.paddle_top(56), "left paddle")
+        self.assertIsNotNone(pic.paddle_top(643), "right paddle")
+        self.assertIsNotNone(pic.ball_position(), "ball")
 
         # Holding Up moves the left paddle up.
-        before = self.paddle_top(game.shot(), 56)
+        before = game.shot().paddle_top(56)
         game.key_down("Up")
         time.sleep(0.4)
         game.key_up("Up")
-        after = self.paddle_top(game.shot(), 56)
+        after = game.shot().paddle_top(56)
         self.assertLess(after, before - 20)
 
         # Keypad 2 (keycode 88, whatever Num Lock says) moves it down again.
         game.key_down("88")
         time.sleep(0.3)
         game.key_up("88")
-        self.assertGreater(self.paddle_top(game.shot(), 56), after + 20)
+        self.assertGreater(game.shot().paddle_top(56), after + 20)
 
         # The computer's paddle follows the ball.
         distances = []
         for _ in range(6):
             pic = game.shot()
-            ball, top = self.ball_position(pic), self.paddle_top(pic, 643)
+            ball, top = pic.ball_position(), pic.paddle_top(643)
             if ball and top is not None:
                 distances.append(abs((top + 52) - ball[1]))
             time.sleep(0.25)

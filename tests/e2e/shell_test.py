@@ -117,18 +117,6 @@ def save_shot(screen, window, name):
         screen.run("import", "-silent", "-window", window, os.path.join(SHOTS, name + ".png"))
 
 
-def visible_window(game, pattern, timeout=15):
-    """A mapped window of the game whose title matches the pattern."""
-    deadline = time.time() + timeout
-    while time.time() < deadline:
-        out = game.screen.run("xdotool", "search", "--all", "--onlyvisible", "--pid", str(game.proc.pid),
-                              "--name", pattern, check=False).split()
-        if out:
-            return out[0]
-        time.sleep(0.1)
-    return None
-
-
 def fully_opaque(screen, window):
     """True when the window carries no opacity below full (a fade has ended)."""
     out = screen.run("xprop", "-id", window, "_NET_WM_WINDOW_OPACITY", check=False)
@@ -186,8 +174,7 @@ class SkinnedShell(unittest.TestCase):
 
     def open_dialog(self, hotspot, title):
         self.hover_and_click(hotspot)
-        dialog = visible_window(self.game, title)
-        self.assertIsNotNone(dialog, "the dialog %r did not open" % title)
+        dialog = self.game.find_window(title)
         self.assertTrue(self.game.wait_until(lambda: fully_opaque(self.screen, dialog), timeout=10),
                         "the dialog's fade-in did not end")
         return dialog
@@ -211,13 +198,6 @@ class SkinnedShell(unittest.TestCase):
         self.assertTrue(self.game.wait_until(get_ready, timeout=10), '"GET READY..." did not show')
         self.assertTrue(self.game.wait_until(lambda: self.game.shot().lit(6, 100), timeout=10),
                         "the rally did not start")
-
-    @staticmethod
-    def paddle_top(pic, column):
-        for y in range(15, 336):
-            if pic.lit(column, y) and pic.lit(column, y + 20) and pic.lit(column, y + 60):
-                return y
-        return None
 
     def hold(self, key, seconds):
         self.game.key_down(key)
@@ -282,17 +262,17 @@ class SkinnedShell(unittest.TestCase):
         self.assertLess(share(playfield_samples(pic), is_orange), 0.05, "the classic court is black")
 
         # Q and A move the left paddle; nobody moves the right one.
-        top = self.paddle_top(pic, 56)
-        right = self.paddle_top(pic, 643)
+        top = pic.paddle_top(56)
+        right = pic.paddle_top(643)
         self.assertIsNotNone(top, "left paddle")
         self.assertIsNotNone(right, "right paddle")
         self.hold("q", 0.4)
-        raised = self.paddle_top(game.shot(), 56)
+        raised = game.shot().paddle_top(56)
         self.assertLess(raised, top - 20, "Q does not raise the left paddle")
         self.hold("a", 0.4)
-        self.assertGreater(self.paddle_top(game.shot(), 56), raised + 20, "A does not lower the left paddle")
+        self.assertGreater(game.shot().paddle_top(56), raised + 20, "A does not lower the left paddle")
         time.sleep(0.5)
-        self.assertEqual(self.paddle_top(game.shot(), 643), right, "the right paddle moved by itself")
+        self.assertEqual(game.shot().paddle_top(643), right, "the right paddle moved by itself")
 
         # ABORT ends the match with the message in the middle of the view.
         self.hover_and_click("ABORT")
