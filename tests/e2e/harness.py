@@ -56,14 +56,19 @@ class Screen:
             time.sleep(0.05)
         raise RuntimeError("Xvfb did not start")
 
-    def _wait_for_window_manager(self):
+    def _wait_for_window_manager(self, timeout=30.0):
         # A window mapped before the manager runs gets placed again later.
-        for _ in range(100):
+        # On a busy machine the manager can take a while to come up.
+        manager = self.procs[-1]
+        deadline = time.time() + timeout
+        while time.time() < deadline:
             out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
             if "window id" in out:
                 time.sleep(0.3)
                 return
-            time.sleep(0.05)
+            if manager.poll() is not None:
+                raise RuntimeError("the window manager ended with status %s" % manager.returncode)
+            time.sleep(0.1)
         raise RuntimeError("the window manager did not start")
 
     def run(self, *argv, check=True):
