@@ -13,7 +13,6 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "tests", "e2e"))
 from harness import Screen  # noqa: E402
 
-EXTRA_ENV = dict(v.split("=", 1) for v in os.environ.get("ZELTO_BENCH_ENV", "").split() if "=" in v)
 CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 
 
@@ -24,7 +23,7 @@ def cpu_seconds(pid):
 
 
 def one_run(exe, screen, measure_seconds=10.0):
-    env = dict(screen.env, **EXTRA_ENV, ZELTO_STATS="1", SDL_AUDIODRIVER="dummy", ZELTO_NO_MESSAGE_BOXES="1")
+    env = dict(screen.env, ZELTO_STATS="1", SDL_AUDIODRIVER="dummy", ZELTO_NO_MESSAGE_BOXES="1")
     start = time.monotonic()
     proc = subprocess.Popen([exe], env=env, stderr=subprocess.PIPE, text=True)
     first_frame = None

@@ -141,7 +141,9 @@ TEST_P(StatusPlacement, CountsTwentyThreePixelsPerCharacter) {
     const int x = GetParam().firstGlyphX;
     EXPECT_EQ(CellAt(t.Display.Last, x + 22, 170), 1);
     EXPECT_EQ(CellAt(t.Display.Last, x + 21, 170), 0);
-    if (x >= 1) EXPECT_EQ(CellAt(t.Display.Last, x - 1, 170), -1);
+    if (x >= 1) {
+        EXPECT_EQ(CellAt(t.Display.Last, x - 1, 170), -1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, StatusPlacement,
