@@ -80,6 +80,9 @@ void TDXPlay::OpenHost(std::uint16_t port) {
     }
     Host->maximumPacketSize = MaxPacketBytes;
     Host->maximumWaitingData = MaxWaitingBytes;
+    // The state messages are short, repetitive text: compressing each datagram
+    // keeps a rally's traffic low. Both sides of a session are this program.
+    enet_host_compress_with_range_coder(Host);
     Host->intercept = &TDXPlay::Intercept;
 }
 
