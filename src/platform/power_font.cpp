@@ -11,7 +11,7 @@ bool TDXPowerFont::TextOut(TSurface& surface, int x, int y, std::string_view utf
     for (std::size_t i = 1; i <= text.size(); ++i) {
         const std::size_t found = Alphabets.find(text[i - 1]);
         const std::size_t p = found == std::u32string::npos ? 0 : found + 1;
-        // The last cell of the sheet is never reached, as with the original font component.
+        // A character names cells 0 to count - 2: the sheet's last cell is never drawn.
         if (p > 0 && p + 1 < cells) {
             font.Draw(surface, x + advance * static_cast<int>(i), y, static_cast<int>(p - 1));
         }
