@@ -153,10 +153,12 @@ TEST_F(JoinedSessionTest, AVanishedPeerIsDroppedWithinSixSeconds) {
 }
 
 // A bare ENet connection to a host, sending whatever packets the test gives.
+// It compresses its datagrams as every copy of the game does.
 class TRawPeer {
 public:
     explicit TRawPeer(TDXPlay& host) : Host(host) {
         Client = enet_host_create(nullptr, 1, 1, 0, 0);
+        enet_host_compress_with_range_coder(Client);
         ENetAddress address{};
         enet_address_set_host_ip(&address, "127.0.0.1");
         address.port = host.Port();
