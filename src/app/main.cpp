@@ -23,7 +23,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "Zelto for Marvix 6 cannot start: %s\n", SDL_GetError());
         return 1;
     }
-    SDL_InitSubSystem(SDL_INIT_HAPTIC);
     int status = 0;
     try {
         TApplication& application = TApplication::Instance();
