@@ -22,22 +22,28 @@ class Screen:
 
     def __init__(self, window_manager=False, compositor=False, size="1024x768"):
         self.procs = []
+        self.logs = []
         self.display = self._start_server(size)
         self.env = dict(os.environ, DISPLAY=self.display)
         self._wait_for_server()
-        if window_manager:
-            self._start(["openbox"])
-            self._wait_for_window_manager()
-        if compositor:
-            self._start(["xcompmgr"])
-            time.sleep(0.3)
+        try:
+            if window_manager:
+                self._start_window_manager()
+            if compositor:
+                self._start(["xcompmgr"])
+                time.sleep(0.3)
+        except Exception:
+            self.close()
+            raise
 
     def _start_server(self, size):
         # The server picks a free display number itself, so tests running in
-        # parallel never race for the same one.
+        # parallel never race for the same one. -noreset: by default the server
+        # resets when its last client leaves (the readiness probe), and a client
+        # connecting during that reset is dropped.
         read_end, write_end = os.pipe()
         self.procs.append(subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         os.close(write_end)
         with os.fdopen(read_end) as f:
@@ -46,8 +52,16 @@ class Screen:
             raise RuntimeError("Xvfb did not start")
         return ":" + number
 
-    def _start(self, argv):
-        self.procs.append(subprocess.Popen(argv, env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+    def _start(self, argv, log_name=None):
+        """Starts a client of this server; with a log name its output is kept
+        in a file, so a failure can say what the client said."""
+        output = subprocess.DEVNULL
+        if log_name:
+            output = tempfile.NamedTemporaryFile(prefix="zelto-e2e-%s-" % log_name, suffix=".log", delete=False)
+            self.logs.append(output.name)
+        self.procs.append(subprocess.Popen(argv, env=self.env, stdout=output, stderr=subprocess.STDOUT))
+        if log_name:
+            output.close()
 
     def _wait_for_server(self):
         for _ in range(100):
@@ -56,20 +70,27 @@ class Screen:
             time.sleep(0.05)
         raise RuntimeError("Xvfb did not start")
 
-    def _wait_for_window_manager(self, timeout=30.0):
-        # A window mapped before the manager runs gets placed again later.
-        # On a busy machine the manager can take a while to come up.
-        manager = self.procs[-1]
-        deadline = time.time() + timeout
-        while time.time() < deadline:
-            out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
-            if "window id" in out:
-                time.sleep(0.3)
-                return
-            if manager.poll() is not None:
-                raise RuntimeError("the window manager ended with status %s" % manager.returncode)
-            time.sleep(0.1)
-        raise RuntimeError("the window manager did not start")
+    def _start_window_manager(self, attempts=3):
+        # A window mapped before the manager runs gets placed again later, so
+        # wait until it owns the screen. A manager that ends while starting on
+        # a busy, freshly booted machine is started again; what it said is
+        # kept for the error if it never comes up.
+        said = []
+        for _ in range(attempts):
+            self._start(["openbox"], log_name="openbox")
+            manager = self.procs[-1]
+            deadline = time.time() + 30.0
+            while time.time() < deadline and manager.poll() is None:
+                out = self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False)
+                if "window id" in out:
+                    time.sleep(0.3)
+                    return
+                time.sleep(0.1)
+            if manager.poll() is None:
+                raise RuntimeError("the window manager did not start")
+            with open(self.logs[-1]) as f:
+                said.append("status %s: %s" % (manager.returncode, f.read()[-1000:]))
+        raise RuntimeError("the window manager ended each time:\n" + "\n".join(said))
 
     def run(self, *argv, check=True):
         return subprocess.run(list(argv), env=self.env, check=check, capture_output=True, text=True).stdout
@@ -81,6 +102,11 @@ class Screen:
                 p.wait(5)
             except subprocess.TimeoutExpired:
                 p.kill()
+                p.wait()
+        self.procs = []
+        for name in self.logs:
+            os.unlink(name)
+        self.logs = []
 
 
 class Game:

@@ -35,15 +35,18 @@ class NetworkMatch(unittest.TestCase):
     def setUp(self):
         # Each player has a display of their own, as on two computers: a game
         # runs its frames only while one of its windows has the focus.
-        self.screens = [Screen(window_manager=True), Screen(window_manager=True)]
+        # Cleanups run even when a later step of the set-up fails.
+        self.screens = []
+        for _ in range(2):
+            screen = Screen(window_manager=True)
+            self.addCleanup(screen.close)
+            self.screens.append(screen)
         self.port = str(random.randint(20000, 40000))
         self.games = []
 
     def tearDown(self):
         for g in self.games:
             g.cleanup()
-        for s in self.screens:
-            s.close()
 
     def start(self):
         game = Game(self.screens[len(self.games)])
