@@ -11,9 +11,10 @@ TForm2::TForm2(SDL_Window* mainWindow, std::function<void(TController)> storeCon
     AddLabel({132, 102, 163, 18}, "Human (over Network)", false, [this] { Choice.Label4Click(); });
     AddCheckBox({108, 133}, Choice.CheckBox3);
     AddLabel({132, 131, 100, 18}, "Human (local)", false, [this] { Choice.Label3Click(); });
-    AddButton({24, 185, 65, 26}, "Cancel", [this] { Close(); });
-    AddButton({299, 185, 65, 26}, "OK", [this] {
+    AddButton({24, 185, 65, 26}, "Cancel", SDLK_ESCAPE, [this] { Close(); });
+    AddButton({299, 185, 65, 26}, "OK", SDLK_RETURN, [this] {
         Choice.SpeedButton1Click();
         Close();
     });
+    SetTabOrder({&Choice.CheckBox1, &Choice.CheckBox2, &Choice.CheckBox3});
 }

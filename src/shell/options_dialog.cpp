@@ -17,9 +17,11 @@ TForm3::TForm3(SDL_Window* mainWindow, TOptionsPorts ports)
     AddLabel({262, 112, 77, 18}, "Basketball", false, [this] { Choice.Label7Click(); });
     AddCheckBox({70, 140}, Choice.CheckBox4);
     AddLabel({94, 140, 76, 18}, "Fullscreen", false, [this] { Choice.Label1Click(); });
-    AddButton({24, 185, 65, 26}, "Cancel", [this] { Close(); });
-    AddButton({299, 185, 65, 26}, "OK", [this] {
+    AddButton({24, 185, 65, 26}, "Cancel", SDLK_ESCAPE, [this] { Close(); });
+    AddButton({299, 185, 65, 26}, "OK", SDLK_RETURN, [this] {
         Choice.SpeedButton1Click();
         Close();
     });
+    SetTabOrder({&Choice.CheckBox1, &Choice.CheckBox2, &Choice.CheckBox3, &Choice.CheckBox4, &Choice.CheckBox5,
+                 &Choice.CheckBox6});
 }

@@ -70,16 +70,31 @@ TTextureHandle TSkinnedDialog::RenderText(TTF_Font* font, const std::string& tex
 }
 
 void TSkinnedDialog::AddLabel(SDL_Rect rect, const std::string& text, bool centred, std::function<void()> onClick) {
-    Controls.push_back({TKind::Label, rect, RenderText(LabelFont.get(), text), centred, nullptr, std::move(onClick)});
+    Controls.push_back(
+        {TKind::Label, rect, RenderText(LabelFont.get(), text), centred, nullptr, SDLK_UNKNOWN, std::move(onClick)});
 }
 
 void TSkinnedDialog::AddCheckBox(SDL_Point at, TCheckBox& box) {
     Controls.push_back({TKind::CheckBox, {at.x, at.y, CheckBoxSize, CheckBoxSize}, nullptr, false, &box,
-                        [&box] { box.Toggle(); }});
+                        SDLK_UNKNOWN, [&box] { box.Toggle(); }});
 }
 
-void TSkinnedDialog::AddButton(SDL_Rect rect, const std::string& text, std::function<void()> onClick) {
-    Controls.push_back({TKind::Button, rect, RenderText(ButtonFont.get(), text), true, nullptr, std::move(onClick)});
+void TSkinnedDialog::AddButton(SDL_Rect rect, const std::string& text, SDL_Keycode shortcut,
+                               std::function<void()> onClick) {
+    Controls.push_back(
+        {TKind::Button, rect, RenderText(ButtonFont.get(), text), true, nullptr, shortcut, std::move(onClick)});
+}
+
+void TSkinnedDialog::SetTabOrder(const std::vector<const TCheckBox*>& boxes) {
+    TabStops.clear();
+    for (const TCheckBox* box : boxes) {
+        for (std::size_t i = 0; i < Controls.size(); ++i) {
+            if (Controls[i].Box == box) TabStops.push_back(static_cast<int>(i));
+        }
+    }
+    // The first box has the focus at the first showing; later showings keep
+    // the focus where the player left it.
+    Focused = TabStops.empty() ? -1 : 0;
 }
 
 int TSkinnedDialog::ControlAt(int x, int y) const {
@@ -142,6 +157,21 @@ void TSkinnedDialog::DrawCheckBox(const TControl& control) {
     }
 }
 
+void TSkinnedDialog::DrawFocus(const SDL_Rect& box) {
+    // A dotted frame two pixels outside the box.
+    const SDL_Rect f{box.x - 2, box.y - 2, box.w + 4, box.h + 4};
+    SDL_Renderer* r = Renderer.get();
+    SDL_SetRenderDrawColor(r, TextColour.r, TextColour.g, TextColour.b, 255);
+    for (int i = 0; i < f.w; i += 2) {
+        SDL_RenderDrawPoint(r, f.x + i, f.y);
+        SDL_RenderDrawPoint(r, f.x + i, f.y + f.h - 1);
+    }
+    for (int i = 0; i < f.h; i += 2) {
+        SDL_RenderDrawPoint(r, f.x, f.y + i);
+        SDL_RenderDrawPoint(r, f.x + f.w - 1, f.y + i);
+    }
+}
+
 void TSkinnedDialog::DrawButton(int index) {
     const TControl& control = Controls[static_cast<std::size_t>(index)];
     // Flat: only the pointer over it raises a frame, and a press sinks it.
@@ -175,6 +205,7 @@ void TSkinnedDialog::Paint() {
             case TKind::Button: DrawButton(static_cast<int>(i)); break;
         }
     }
+    if (Focused >= 0) DrawFocus(Controls[static_cast<std::size_t>(TabStops[static_cast<std::size_t>(Focused)])].Rect);
     SDL_RenderPresent(Renderer.get());
 }
 
@@ -186,6 +217,10 @@ void TSkinnedDialog::MouseDown(const SDL_MouseButtonEvent& press) {
     }
     if (press.button != SDL_BUTTON_LEFT) return;
     Pressed = hit;
+    // A box takes the focus when pressed, as in any toolkit.
+    for (std::size_t stop = 0; stop < TabStops.size(); ++stop) {
+        if (TabStops[stop] == hit) Focused = static_cast<int>(stop);
+    }
     Paint();
 }
 
@@ -208,6 +243,34 @@ void TSkinnedDialog::MouseMove(int x, int y) {
     Paint();
 }
 
+void TSkinnedDialog::MoveFocus(int step) {
+    if (TabStops.empty()) return;
+    const int count = static_cast<int>(TabStops.size());
+    Focused = ((Focused < 0 ? 0 : Focused) + step + count) % count;
+    Paint();
+}
+
+void TSkinnedDialog::KeyDown(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode code = key.keysym.sym;
+    if (code == SDLK_TAB) {
+        MoveFocus((key.keysym.mod & KMOD_SHIFT) != 0 ? -1 : 1);
+        return;
+    }
+    if (key.repeat != 0) return;
+    if (code == SDLK_SPACE && Focused >= 0) {
+        Controls[static_cast<std::size_t>(TabStops[static_cast<std::size_t>(Focused)])].OnClick();
+        Paint();
+        return;
+    }
+    const SDL_Keycode wanted = code == SDLK_KP_ENTER ? SDLK_RETURN : code;
+    for (const TControl& control : Controls) {
+        if (control.Kind != TKind::Button || control.Shortcut != wanted) continue;
+        control.OnClick();
+        if (Visible()) Paint();
+        return;
+    }
+}
+
 void TSkinnedDialog::HandleEvent(const SDL_Event& event) {
     if (Drag->HandleEvent(event)) return;
     const Uint32 id = SDL_GetWindowID(DialogWindow.get());
@@ -220,6 +283,9 @@ void TSkinnedDialog::HandleEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.windowID == id) MouseMove(event.motion.x, event.motion.y);
+            break;
+        case SDL_KEYDOWN:
+            if (event.key.windowID == id) KeyDown(event.key);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.windowID != id) break;

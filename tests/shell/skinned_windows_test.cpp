@@ -30,6 +30,16 @@ SDL_Event MouseEvent(Uint32 type, SDL_Window* window, int x, int y, Uint8 button
     return event;
 }
 
+SDL_Event KeyEvent(SDL_Window* window, SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.windowID = SDL_GetWindowID(window);
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    return event;
+}
+
 // The main window as the program makes it, without its playfield.
 class MainWindowTest : public testing::Test {
 protected:
@@ -133,6 +143,100 @@ protected:
         dialog.HandleEvent(MouseEvent(SDL_MOUSEBUTTONUP, dialog.Window(), x, y));
     }
 };
+
+struct TKeyboardAnswer {
+    const char* Name;
+    std::vector<std::pair<SDL_Keycode, Uint16>> Keys;  // after the dialog shows
+    int Checked;                                       // 1 to 3: the box checked at the end
+    std::vector<TController> Stored;                   // what OK stored
+};
+
+void PrintTo(const TKeyboardAnswer& answer, std::ostream* out) { *out << answer.Name; }
+
+class NewGameKeyboardTest : public DialogTest, public testing::WithParamInterface<TKeyboardAnswer> {};
+
+TEST_P(NewGameKeyboardTest, AnswersFromTheKeyboard) {
+    const TKeyboardAnswer& answer = GetParam();
+    std::vector<TController> stored;
+    TForm2 dialog(Main, [&](TController c) { stored.push_back(c); });
+    dialog.Show();
+    for (const auto& [key, modifiers] : answer.Keys) dialog.HandleEvent(KeyEvent(dialog.Window(), key, modifiers));
+    const TNewGameChoice& choice = dialog.GetChoice();
+    const bool checked[] = {choice.CheckBox1.Checked(), choice.CheckBox2.Checked(), choice.CheckBox3.Checked()};
+    for (int box = 1; box <= 3; ++box) EXPECT_EQ(checked[box - 1], box == answer.Checked) << "CheckBox" << box;
+    EXPECT_EQ(stored, answer.Stored);
+    EXPECT_EQ(dialog.Cancelled(), answer.Stored.empty());
+    EXPECT_FALSE(dialog.Visible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, NewGameKeyboardTest,
+    testing::Values(
+        TKeyboardAnswer{"EnterTakesTheFirstChoice", {{SDLK_RETURN, KMOD_NONE}}, 1, {ctComputer}},
+        TKeyboardAnswer{"TabTabSpaceChoosesLocal",
+                        {{SDLK_TAB, KMOD_NONE}, {SDLK_TAB, KMOD_NONE}, {SDLK_SPACE, KMOD_NONE}, {SDLK_KP_ENTER, KMOD_NONE}},
+                        3,
+                        {ctLocal}},
+        TKeyboardAnswer{"ShiftTabWrapsToTheLastBox",
+                        {{SDLK_TAB, KMOD_LSHIFT}, {SDLK_SPACE, KMOD_NONE}, {SDLK_RETURN, KMOD_NONE}},
+                        3,
+                        {ctLocal}},
+        TKeyboardAnswer{"TabWrapsToTheFirstBox",
+                        {{SDLK_TAB, KMOD_NONE}, {SDLK_SPACE, KMOD_NONE}, {SDLK_TAB, KMOD_NONE}, {SDLK_TAB, KMOD_NONE},
+                         {SDLK_SPACE, KMOD_NONE}, {SDLK_RETURN, KMOD_NONE}},
+                        1,
+                        {ctComputer}},
+        // Space on the checked box leaves it checked; Esc cancels and stores nothing.
+        TKeyboardAnswer{"SpaceOnTheCheckedBoxThenEscape", {{SDLK_SPACE, KMOD_NONE}, {SDLK_ESCAPE, KMOD_NONE}}, 1, {}},
+        TKeyboardAnswer{"EscapeKeepsTheMovedCheck",
+                        {{SDLK_TAB, KMOD_NONE}, {SDLK_SPACE, KMOD_NONE}, {SDLK_ESCAPE, KMOD_NONE}},
+                        2,
+                        {}}),
+    [](const testing::TestParamInfo<TKeyboardAnswer>& info) { return std::string(info.param.Name); });
+
+TEST_F(DialogTest, KeysForAnotherWindowAndRepeatsAreIgnored) {
+    TForm2 dialog(Main, [](TController) {});
+    dialog.Show();
+    dialog.HandleEvent(KeyEvent(dialog.Window(), SDLK_TAB));
+    SDL_Event repeat = KeyEvent(dialog.Window(), SDLK_SPACE);
+    repeat.key.repeat = 1;
+    dialog.HandleEvent(repeat);
+    dialog.HandleEvent(KeyEvent(Main, SDLK_SPACE));
+    dialog.HandleEvent(KeyEvent(Main, SDLK_RETURN));
+    EXPECT_TRUE(dialog.GetChoice().CheckBox1.Checked());
+    EXPECT_TRUE(dialog.Visible());
+}
+
+TEST_F(DialogTest, FocusFollowsAPressedBoxAndStaysForTheNextShowing) {
+    std::vector<TController> stored;
+    TForm2 dialog(Main, [&](TController c) { stored.push_back(c); });
+    dialog.Show();
+    Click(dialog, 114, 110);  // the network box takes the focus
+    dialog.HandleEvent(KeyEvent(dialog.Window(), SDLK_TAB));
+    dialog.HandleEvent(KeyEvent(dialog.Window(), SDLK_ESCAPE));
+    dialog.Show();
+    dialog.HandleEvent(KeyEvent(dialog.Window(), SDLK_SPACE));  // the focus stayed on the local box
+    dialog.HandleEvent(KeyEvent(dialog.Window(), SDLK_RETURN));
+    EXPECT_EQ(stored, (std::vector<TController>{ctLocal}));
+}
+
+TEST_F(DialogTest, OptionsTabOrderFollowsTheBoxNumbers) {
+    // Music, Sound, Classic, Fullscreen, Tennis, Basketball: Tab three times
+    // reaches Fullscreen, although it stands below the theme row.
+    TForm3 dialog(Main, TOptionsPorts{[] { return true; }, [](bool) { FAIL() << "Esc applies nothing"; },
+                                      [] { return false; }, [] { return false; }, [] {}, [] {},
+                                      [](int) { FAIL() << "Esc applies nothing"; }, [](bool) { FAIL() << "no restart"; }});
+    dialog.Show();
+    for (int i = 0; i < 3; ++i) dialog.HandleEvent(KeyEvent(dialog.Window(), SDLK_TAB));
+    dialog.HandleEvent(KeyEvent(dialog.Window(), SDLK_SPACE));
+    EXPECT_TRUE(dialog.GetChoice().CheckBox4.Checked());
+    dialog.HandleEvent(KeyEvent(dialog.Window(), SDLK_TAB));
+    dialog.HandleEvent(KeyEvent(dialog.Window(), SDLK_SPACE));
+    EXPECT_TRUE(dialog.GetChoice().CheckBox5.Checked());
+    EXPECT_FALSE(dialog.GetChoice().CheckBox3.Checked());
+    dialog.HandleEvent(KeyEvent(dialog.Window(), SDLK_ESCAPE));
+    EXPECT_FALSE(dialog.Visible());
+}
 
 TEST_F(DialogTest, NewGameDialogShapedCentredAndAnswered) {
     std::vector<TController> stored;
