@@ -57,9 +57,9 @@ class NetworkMatch(unittest.TestCase):
         game.activate()
         game.key("n")
         dialog = game.find_window(NEW_GAME)
-        time.sleep(0.5)  # let the dialog take its place before clicking
-        game.click(dialog, 115, 111)   # "Human (over Network)"
-        game.click(dialog, 331, 198)   # OK
+        time.sleep(0.5)  # let the dialog take its place before typing
+        game.activate(dialog)
+        game.key("Tab", "space", "Return")  # the second box, "Human (over Network)", then OK
         wizard = game.find_window(WIZARD)
         time.sleep(0.3)
         game.activate(wizard)
