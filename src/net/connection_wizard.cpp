@@ -16,6 +16,9 @@ constexpr SDL_Color Wood{107, 66, 38, 255};
 constexpr SDL_Color DarkWood{59, 36, 20, 255};
 constexpr SDL_Color Rim{150, 100, 60, 255};
 
+// A patch of the dialogs' face that is plain wood, clear of its carved panels.
+constexpr SDL_Rect PlainWood{20, 56, 350, 118};
+
 constexpr int FontPixels = 13;
 constexpr int LabelX = 20;
 constexpr int ControlX = 160;
@@ -227,6 +230,30 @@ void TConnectionWizard::HandleClick(int x, int y) {
     if (Inside(layout.Cancel, x, y)) Action = TWizardAction::Cancel;
 }
 
+void TConnectionWizard::DrawFace() {
+    SetColour(Renderer, Wood);
+    SDL_RenderClear(Renderer);
+    if (Face) {
+        // Tiles mirrored in turn, so the grain runs on across the joins.
+        for (int row = 0; row * PlainWood.h < Height; ++row) {
+            for (int column = 0; column * PlainWood.w < Width; ++column) {
+                const SDL_Rect target{column * PlainWood.w, row * PlainWood.h, PlainWood.w, PlainWood.h};
+                const int flip = (column % 2 != 0 ? SDL_FLIP_HORIZONTAL : 0) | (row % 2 != 0 ? SDL_FLIP_VERTICAL : 0);
+                SDL_RenderCopyEx(Renderer, Face, &PlainWood, &target, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+            }
+        }
+    }
+    // A carved rim along the edge: a dark groove with a lit lip inside it.
+    const SDL_Rect groove{6, 6, Width - 12, Height - 12};
+    const SDL_Rect lip{7, 7, Width - 14, Height - 14};
+    SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(Renderer, DarkWood.r, DarkWood.g, DarkWood.b, 160);
+    SDL_RenderDrawRect(Renderer, &groove);
+    SDL_SetRenderDrawColor(Renderer, 255, 236, 200, 110);
+    SDL_RenderDrawRect(Renderer, &lip);
+    SDL_SetRenderDrawBlendMode(Renderer, SDL_BLENDMODE_NONE);
+}
+
 void TConnectionWizard::DrawText(const std::string& text, int x, int y, SDL_Color colour) {
     if (text.empty()) return;
     for (const auto& [dx, c] : {std::pair{1, Shadow}, std::pair{0, colour}}) {
@@ -279,9 +306,7 @@ void TConnectionWizard::Render() {
     if (!Renderer) return;
     const TLayout layout(WizardForm.Mode);
     const bool join = WizardForm.Mode == TWizardMode::JoinSession;
-    SetColour(Renderer, Wood);
-    SDL_RenderClear(Renderer);
-    if (Face) SDL_RenderCopy(Renderer, Face, nullptr, nullptr);
+    DrawFace();
 
     DrawText("Connection:", LabelX, layout.Transport.y + 4, Cream);
     DrawBox(layout.Transport, WizardForm.Focus == TWizardControl::Transport);

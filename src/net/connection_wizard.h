@@ -41,6 +41,7 @@ private:
     void HandleKey(const SDL_KeyboardEvent& key);
     void HandleClick(int x, int y);
     void Render();
+    void DrawFace();
     void DrawText(const std::string& text, int x, int y, SDL_Color colour);
     void DrawField(const SDL_Rect& box, TWizardControl control);
     void DrawBox(const SDL_Rect& box, bool focused);
