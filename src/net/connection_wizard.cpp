@@ -27,6 +27,19 @@ constexpr int RowHeight = 24;
 constexpr int ListRows = 4;
 constexpr int WaitMs = 10;
 
+// The window an input or window event is meant for, or 0.
+Uint32 EventWindowID(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return event.key.windowID;
+        case SDL_TEXTINPUT: return event.text.windowID;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: return event.button.windowID;
+        case SDL_WINDOWEVENT: return event.window.windowID;
+        default: return 0;
+    }
+}
+
 void SetColour(SDL_Renderer* renderer, SDL_Color c) { SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a); }
 
 bool Inside(const SDL_Rect& r, int x, int y) { return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h; }
@@ -85,7 +98,7 @@ bool TConnectionWizard::Execute(TDXPlay& session) {
             break;
         }
         FollowBrowser();
-        Render();
+        if (NeedsPaint) Render();
         SDL_Delay(WaitMs);
     }
     Close();
@@ -110,6 +123,7 @@ void TConnectionWizard::Open() {
     }
     Application.AddEventTarget(this);
     SDL_StartTextInput();
+    NeedsPaint = true;
 }
 
 void TConnectionWizard::Close() {
@@ -149,6 +163,7 @@ void TConnectionWizard::Confirm(TDXPlay& session) {
 void TConnectionWizard::FollowJoin(TDXPlay& session) {
     if (session.JoinState() == TDXPlay::TJoinState::Connecting) return;
     Joining = false;
+    NeedsPaint = true;
     if (session.JoinState() == TDXPlay::TJoinState::Failed) WizardForm.Message = session.JoinError();
 }
 
@@ -163,12 +178,15 @@ void TConnectionWizard::FollowBrowser() {
         Browser = std::make_unique<TSessionBrowser>(InterfaceBroadcastAddresses(BrowserPort));
     }
     Browser->Poll();
+    if (Browser->Sessions() == WizardForm.Sessions()) return;
     WizardForm.SetSessions(Browser->Sessions());
+    NeedsPaint = true;
 }
 
 void TConnectionWizard::HandleEvent(const SDL_Event& event) {
     if (!Window) return;
     const Uint32 id = SDL_GetWindowID(Window);
+    if (EventWindowID(event) == id) NeedsPaint = true;
     switch (event.type) {
         case SDL_KEYDOWN:
             if (event.key.windowID == id) HandleKey(event.key);
@@ -304,6 +322,7 @@ void TConnectionWizard::DrawButton(const SDL_Rect& box, const char* label, TWiza
 
 void TConnectionWizard::Render() {
     if (!Renderer) return;
+    NeedsPaint = false;
     const TLayout layout(WizardForm.Mode);
     const bool join = WizardForm.Mode == TWizardMode::JoinSession;
     DrawFace();

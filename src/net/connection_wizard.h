@@ -57,4 +57,7 @@ private:
     std::uint16_t BrowserPort = 0;
     TWizardAction Action = TWizardAction::None;
     bool Joining = false;
+    // The window is drawn again only when what it shows may have changed:
+    // redrawing every pass of the 10 ms loop kept a core a fifth busy.
+    bool NeedsPaint = true;
 };

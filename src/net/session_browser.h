@@ -13,6 +13,8 @@ struct TFoundSession {
     std::uint16_t Port = 0;
     std::string SessionName;
     std::vector<std::string> PlayerNames;
+
+    bool operator==(const TFoundSession&) const = default;
 };
 
 // The IPv4 broadcast address of every network interface that has one.
