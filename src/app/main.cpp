@@ -38,8 +38,7 @@ int main(int argc, char** argv) {
                                    [&audio](bool on) { audio.SetEffects(on); },
                                    [&audio] { return audio.MusicControl().MusicReady(); },
                                    [&audio] { return audio.MusicActive(); },
-                                   [&audio] { audio.ApplyMusicOption(true); },
-                                   [&audio] { audio.ApplyMusicOption(false); },
+                                   [&audio](bool on) { audio.ApplyMusicOption(on); },
                                    [&game](int theme) { use_classic(game, theme); },
                                    [&form1](bool fullScreen) { form1.RestartForDisplayMode(fullScreen); }});
         TForm4 form4(form1.Window());

@@ -46,11 +46,7 @@ void TOptionsChoice::SpeedButton1Click() {
 
     Ports.SetEffects(CheckBox2.Checked());
 
-    if (Ports.MusicReady()) {
-        const bool active = Ports.MusicActive();
-        if (CheckBox1.Checked() && !active) Ports.MusicPlay();
-        if (!CheckBox1.Checked() && active) Ports.MusicStop();
-    }
+    Ports.ApplyMusic(CheckBox1.Checked());
 
     if (CheckBox4.Checked() != FullScreenAtOpen) Ports.Restart(CheckBox4.Checked());
 }

@@ -10,8 +10,9 @@ struct TOptionsPorts {
     std::function<void(bool on)> SetEffects;
     std::function<bool()> MusicReady;
     std::function<bool()> MusicActive;
-    std::function<void()> MusicPlay;
-    std::function<void()> MusicStop;
+    // Plays or stops the music to match the Music box; does nothing without
+    // the music library, or when the music already matches.
+    std::function<void(bool on)> ApplyMusic;
     std::function<void(int theme)> use_classic;
     // Starts the program anew in the other display mode and ends this run.
     std::function<void(bool fullScreen)> Restart;

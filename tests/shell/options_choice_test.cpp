@@ -24,8 +24,7 @@ protected:
                 ++MusicAsked;
                 return MusicActive;
             },
-            [this] { Log.push_back("music play"); },
-            [this] { Log.push_back("music stop"); },
+            [this](bool on) { Log.push_back(on ? "music on" : "music off"); },
             [this](int theme) { Log.push_back("theme " + std::to_string(theme)); },
             [this](bool fullScreen) { Log.push_back(fullScreen ? "restart FULLSCREEN" : "restart"); }};
     }
@@ -50,10 +49,10 @@ protected:
 
 using TLog = std::vector<std::string>;
 
-TEST_F(OptionsChoiceTest, OkWithoutChangesReappliesThemeAndEffectsOnly) {
+TEST_F(OptionsChoiceTest, OkWithoutChangesReappliesWhatTheBoxesShow) {
     Choice.FormShow();
     Choice.SpeedButton1Click();
-    EXPECT_EQ(Log, (TLog{"theme 0", "effects on"}));
+    EXPECT_EQ(Log, (TLog{"theme 0", "effects on", "music on"}));
 }
 
 TEST_F(OptionsChoiceTest, OkRunsItsStepsInOrder) {
@@ -65,14 +64,14 @@ TEST_F(OptionsChoiceTest, OkRunsItsStepsInOrder) {
     Choice.Label2Click();  // Music on
     Choice.Label1Click();  // Fullscreen off
     Choice.SpeedButton1Click();
-    EXPECT_EQ(Log, (TLog{"theme 1", "effects off", "music play", "restart"}));
+    EXPECT_EQ(Log, (TLog{"theme 1", "effects off", "music on", "restart"}));
 }
 
 TEST_F(OptionsChoiceTest, UncheckingPlayingMusicStopsIt) {
     Choice.FormShow();
     Choice.CheckBox1.Toggle();
     Choice.SpeedButton1Click();
-    EXPECT_EQ(Log, (TLog{"theme 0", "effects on", "music stop"}));
+    EXPECT_EQ(Log, (TLog{"theme 0", "effects on", "music off"}));
 }
 
 struct TShowCase {
@@ -112,12 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                     TShowCase{"FullScreen", true, true, true, true, true, true, 1}),
     [](const testing::TestParamInfo<TShowCase>& info) { return std::string(info.param.Name); });
 
-TEST_F(OptionsChoiceTest, MusicWithoutLibraryIsLeftAlone) {
+TEST_F(OptionsChoiceTest, WithoutTheMusicLibraryItIsNeverAskedWhetherMusicPlays) {
     MusicReady = false;
     Choice.FormShow();
     Choice.Label2Click();  // tick Music
     Choice.SpeedButton1Click();
-    EXPECT_EQ(Log, (TLog{"theme 0", "effects on"}));
+    EXPECT_EQ(Log, (TLog{"theme 0", "effects on", "music on"}));
     EXPECT_EQ(MusicAsked, 0);
 }
 
@@ -126,7 +125,7 @@ TEST_F(OptionsChoiceTest, FullscreenTickedAndUntickedDoesNotRestart) {
     Choice.Label1Click();
     Choice.CheckBox4.Toggle();
     Choice.SpeedButton1Click();
-    EXPECT_EQ(Log, (TLog{"theme 0", "effects on"}));
+    EXPECT_EQ(Log, (TLog{"theme 0", "effects on", "music on"}));
 }
 
 TEST_F(OptionsChoiceTest, FullscreenTickedRestartsWithTheSwitch) {

@@ -224,7 +224,8 @@ TEST_F(DialogTest, OptionsTabOrderFollowsTheBoxNumbers) {
     // Music, Sound, Classic, Fullscreen, Tennis, Basketball: Tab three times
     // reaches Fullscreen, although it stands below the theme row.
     TForm3 dialog(Main, TOptionsPorts{[] { return true; }, [](bool) { FAIL() << "Esc applies nothing"; },
-                                      [] { return false; }, [] { return false; }, [] {}, [] {},
+                                      [] { return false; }, [] { return false; },
+                                      [](bool) { FAIL() << "Esc applies nothing"; },
                                       [](int) { FAIL() << "Esc applies nothing"; }, [](bool) { FAIL() << "no restart"; }});
     dialog.Show();
     for (int i = 0; i < 3; ++i) dialog.HandleEvent(KeyEvent(dialog.Window(), SDLK_TAB));
@@ -275,7 +276,7 @@ TEST_F(DialogTest, NewGameCancelKeepsTheChoiceForNextTime) {
 TEST_F(DialogTest, OptionsDialogAppliesTheTheme) {
     std::vector<int> themes;
     TForm3 dialog(Main, TOptionsPorts{[] { return true; }, [](bool) {}, [] { return false; }, [] { return false; },
-                                      [] {}, [] {}, [&](int theme) { themes.push_back(theme); },
+                                      [](bool) {}, [&](int theme) { themes.push_back(theme); },
                                       [](bool) { FAIL() << "no restart expected"; }});
     EXPECT_EQ(Tie(Extents(ReadWindowShape(dialog.Window()))), (TRectTuple{2, 6, 388, 234}));
     dialog.Show();
