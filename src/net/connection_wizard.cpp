@@ -27,14 +27,12 @@ constexpr int RowHeight = 24;
 constexpr int ListRows = 4;
 constexpr int WaitMs = 10;
 
-// The window an input or window event is meant for, or 0.
+// The window that an event the wizard answers is meant for, or 0.
 Uint32 EventWindowID(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_KEYDOWN:
-        case SDL_KEYUP: return event.key.windowID;
+        case SDL_KEYDOWN: return event.key.windowID;
         case SDL_TEXTINPUT: return event.text.windowID;
-        case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP: return event.button.windowID;
+        case SDL_MOUSEBUTTONDOWN: return event.button.windowID;
         case SDL_WINDOWEVENT: return event.window.windowID;
         default: return 0;
     }
@@ -184,25 +182,20 @@ void TConnectionWizard::FollowBrowser() {
 }
 
 void TConnectionWizard::HandleEvent(const SDL_Event& event) {
-    if (!Window) return;
-    const Uint32 id = SDL_GetWindowID(Window);
-    if (EventWindowID(event) == id) NeedsPaint = true;
+    if (!Window || EventWindowID(event) != SDL_GetWindowID(Window)) return;
+    NeedsPaint = true;
     switch (event.type) {
         case SDL_KEYDOWN:
-            if (event.key.windowID == id) HandleKey(event.key);
+            HandleKey(event.key);
             break;
         case SDL_TEXTINPUT:
-            if (event.text.windowID == id && !Joining) WizardForm.TextInput(event.text.text);
+            if (!Joining) WizardForm.TextInput(event.text.text);
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.windowID == id && event.button.button == SDL_BUTTON_LEFT && !Joining) {
-                HandleClick(event.button.x, event.button.y);
-            }
+            if (event.button.button == SDL_BUTTON_LEFT && !Joining) HandleClick(event.button.x, event.button.y);
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.windowID == id && event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                Action = TWizardAction::Cancel;
-            }
+            if (event.window.event == SDL_WINDOWEVENT_CLOSE) Action = TWizardAction::Cancel;
             break;
         default:
             break;

@@ -205,7 +205,7 @@ void TSkinnedDialog::Paint() {
             case TKind::Button: DrawButton(static_cast<int>(i)); break;
         }
     }
-    if (Focused >= 0) DrawFocus(Controls[static_cast<std::size_t>(TabStops[static_cast<std::size_t>(Focused)])].Rect);
+    if (const TControl* focused = FocusedControl()) DrawFocus(focused->Rect);
     SDL_RenderPresent(Renderer.get());
 }
 
@@ -243,10 +243,15 @@ void TSkinnedDialog::MouseMove(int x, int y) {
     Paint();
 }
 
+const TSkinnedDialog::TControl* TSkinnedDialog::FocusedControl() const {
+    if (Focused < 0) return nullptr;
+    return &Controls[static_cast<std::size_t>(TabStops[static_cast<std::size_t>(Focused)])];
+}
+
 void TSkinnedDialog::MoveFocus(int step) {
     if (TabStops.empty()) return;
     const int count = static_cast<int>(TabStops.size());
-    Focused = ((Focused < 0 ? 0 : Focused) + step + count) % count;
+    Focused = (Focused + step + count) % count;
     Paint();
 }
 
@@ -257,8 +262,9 @@ void TSkinnedDialog::KeyDown(const SDL_KeyboardEvent& key) {
         return;
     }
     if (key.repeat != 0) return;
-    if (code == SDLK_SPACE && Focused >= 0) {
-        Controls[static_cast<std::size_t>(TabStops[static_cast<std::size_t>(Focused)])].OnClick();
+    const TControl* focused = FocusedControl();
+    if (code == SDLK_SPACE && focused != nullptr) {
+        focused->OnClick();
         Paint();
         return;
     }

@@ -77,6 +77,7 @@ private:
     void MouseMove(int x, int y);
     void KeyDown(const SDL_KeyboardEvent& key);
     void MoveFocus(int step);
+    const TControl* FocusedControl() const;  // or nullptr without tab stops
 
     SDL_Window* MainWindow;
     TWindowHandle DialogWindow;
